@@ -1,0 +1,83 @@
+#pragma once
+// The main window: the folder box and its file list, the analysis of the listed
+// statistics files onto the two charts of the graph page, and the interval study of the
+// hidden third page. Components carry the names of the form description (Tmainform.ui).
+
+#include "TChart.h"
+#include "TStringList.h"
+#include "Ttrend.h"
+#include "ui_Tmainform.h"
+
+#include <QWidget>
+
+#include <cstdint>
+
+class TAreaSeries;
+class TBarSeries;
+class TLineSeries;
+class TPointSeries;
+
+class TMainForm : public QWidget, public Ui::TMainForm {
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Series of Chart, in list order.
+    TLineSeries* srSeparator;
+    TPointSeries* srDantel;
+    TPointSeries* srSpeed;
+    TLineSeries* srDantelTrend;
+    TLineSeries* srSpeedTrend;
+    // Series of Chart2.
+    TBarSeries* srErrors;
+    TPointSeries* srArrhytmic;
+    TPointSeries* Series5;
+    // Series of chDistr.
+    TAreaSeries* Series4;
+    TBarSeries* Series1;
+    TLineSeries* Series2;
+    TLineSeries* Series3;
+
+    TTrend Trend1;
+    TTrend Trend2;
+    TTrend Trend3;
+    TTrend Trend4;
+
+    // Event handlers; each runs inside the application object's guard.
+    void DirEditChange(QObject* Sender);
+    void btAnalyzeClick(QObject* Sender);
+    void bbDestStartClick(QObject* Sender);
+    void sbStopClick(QObject* Sender);
+    void chDistrClick(QObject* Sender);
+    void ChartClick(QObject* Sender);
+    void FormCreate(QObject* Sender);
+
+    // The readers of the two statistics-file formats; they move Acc on.
+    void AnalyzeLineFile(TStringList& Lines, std::int32_t& Acc);
+    void AnalyzeSessionFile(TStringList& Lines, std::int32_t& Acc);
+
+signals:
+    // The interval study has drawn a session and waits for ">>" or "Stop".
+    void StudyWaiting();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateSeries();
+    void BindEvents();
+    void SetAnchors();
+
+    // Bumped by every analysis run and every refill of the file list: a run that finds it
+    // changed after letting messages run was overtaken and reads no further file.
+    std::uint64_t FileListGeneration = 0;
+    // Set when the window closes, so a waiting or reading study ends.
+    bool Closing = false;
+};
+
+// Error counts of the last completed typing line (line format) and session (session
+// format); they gate and shade the next one's points. Never reset.
+extern std::int32_t PrevLineErrors;
+extern std::int32_t PrevSessionErrors;

@@ -1,0 +1,25 @@
+#include "Exceptions.h"
+
+#include <utility>
+
+Exception::Exception(std::string message) : message_(std::move(message)) {}
+
+EStringListError::EStringListError(int index)
+    : Exception("List index out of bounds (" + std::to_string(index) + ")") {}
+
+EConvertError EConvertError::InvalidInteger(const std::string& text)
+{
+    return EConvertError("'" + text + "' is not a valid integer value");
+}
+
+ERangeError::ERangeError(int index, int length)
+    : Exception("Range check error: character " + std::to_string(index) +
+                " of a text of length " + std::to_string(length)) {}
+
+EZeroDivide::EZeroDivide() : EMathError("Floating point division by zero") {}
+
+EInvalidOp::EInvalidOp() : EMathError("Invalid floating point operation") {}
+
+EOverflow::EOverflow() : EMathError("Floating point overflow") {}
+
+EFOpenError::EFOpenError(const std::string& path) : Exception("Cannot open file " + path) {}
