@@ -38,6 +38,9 @@ public:
     std::vector<std::int32_t> Intervals;
 
 private:
+    // Sum of |interval| over the whole list, as the Dantel index's recorded time.
+    Extended SumOfMagnitudes() const noexcept;
+
     // LastTime 0 cannot tell "no session" from a session opened at a recorded time of 0.
     bool SessionRunning = false;
 };

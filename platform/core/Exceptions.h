@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 class Exception : public std::exception {
 public:
@@ -27,7 +28,7 @@ public:
     static EConvertError InvalidInteger(const std::string& text);
 
 private:
-    using Exception::Exception;
+    explicit EConvertError(std::string message) : Exception(std::move(message)) {}
 };
 
 // A 1-based character index outside its text.
@@ -39,7 +40,7 @@ public:
 // The floating-point faults of the checked arithmetic (CheckedFloat.h).
 class EMathError : public Exception {
 protected:
-    using Exception::Exception;
+    explicit EMathError(std::string message) : Exception(std::move(message)) {}
 };
 
 class EZeroDivide : public EMathError {

@@ -1,6 +1,7 @@
 #pragma once
 // The application object over QApplication: the title, the main window, the message loop,
-// and the one place where exceptions from event handlers are caught and shown.
+// and the one place where exceptions from event handlers are caught and shown. It needs a
+// QApplication to exist already and registers itself as `Application` while it lives.
 
 #include <QString>
 
@@ -8,25 +9,29 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-class QApplication;
 class QWidget;
 
 class TApplication {
 public:
-    TApplication(int& argc, char** argv);
+    TApplication();
     ~TApplication();
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
+    // Lets closing the last window end Run.
     void Initialize();
     QString Title;
 
-    // Builds the main window (Form's constructor, then its FormCreate through Guard) and
-    // stores it in `form`; on failure `form` is null and the exception passes on.
+    // Builds a window (Form's constructor, then its FormCreate through Guard), owns it and
+    // stores it in `form`; the first window so built is the main window. When the
+    // construction fails, `form` is null and the exception passes on; an exception of
+    // FormCreate is shown and the window kept.
     template <class Form>
     void CreateForm(Form*& form);
-    // Shows the main window and runs the message loop until the window is closed.
+    // Shows the main window and runs the message loop until the window is closed; returns
+    // at once when there is no main window.
     void Run();
     // Runs every pending event, then returns.
     void ProcessMessages();
@@ -44,15 +49,16 @@ public:
     void Guard(Handler&& handler) noexcept;
 
 private:
-    void AdoptMainWindow(std::unique_ptr<QWidget> window);
+    void AdoptForm(std::unique_ptr<QWidget> window);
 
-    std::unique_ptr<QApplication> app_;
-    std::unique_ptr<QWidget> mainWindow_;
+    // Every window built by CreateForm, in order; the first is the main window.
+    std::vector<std::unique_ptr<QWidget>> forms_;
     MessageSink sink_;
 };
 
 // The message box text: the message, plus "." when its last character's code is above
-// that of ".". Shared by the box and the sink.
+// that of "." (compared as bytes, so any non-ASCII last character gets one). The bytes
+// are read as UTF-8, or as Latin-1 where they are not valid UTF-8. Shared by box and sink.
 QString ExceptionMessageText(const std::exception& e);
 
 // The one application object of the program; null while none exists.
@@ -73,7 +79,8 @@ void TApplication::CreateForm(Form*& form)
 {
     form = nullptr;
     auto window = std::make_unique<Form>();
-    form = window.get();
+    Form* const created = window.get();
+    AdoptForm(std::move(window));
+    form = created;
     Guard([&] { form->FormCreate(form); });
-    AdoptMainWindow(std::move(window));
 }

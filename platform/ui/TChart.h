@@ -2,8 +2,10 @@
 // A chart painted with QPainter: a title, a left and a bottom axis that start at a fixed 0
 // and end at the largest value of the active series (of all series while none is active)
 // unless a fixed maximum is set, a legend of the active series in a band on the right,
-// and the series, each drawing itself in list order.
+// and the active series, each drawing itself in list order. A left-button click on the
+// chart emits clicked().
 
+#include "ChartMapping.h"
 #include "TChartSeries.h"
 
 #include <QWidget>
@@ -35,14 +37,21 @@ public:
     QString Title;
     bool LegendVisible = true;
     int LegendTopPercent = 10;    // legend top, per cent of the chart height
-    int LegendColorWidth = 20;    // colour box width, per cent of the text width
+    int LegendColorWidth = 20;    // colour box width, per cent of the widest title
     int MarginRightPercent = 1;   // right margin, per cent of the chart width
     static constexpr int LegendBand = 110;  // pixels kept right of the plot for the legend
     std::optional<double> LeftAxisFixedMaximum;
 
-    // The axes' current ranges, as painted (minimum is always 0).
+    // The axes' ranges as painted: from 0 to these. Without a positive finite maximum
+    // (no points, or none above 0) an axis spans 0 to 1.
     double BottomAxisMaximum() const;
     double LeftAxisMaximum() const;
+
+    // The series that have a legend row, in list order: active ones with ShowInLegend.
+    // Empty while the legend is hidden.
+    std::vector<const TChartSeries*> LegendRows() const;
+    // Where the series are drawn at the chart's present size.
+    ChartMapping PlotMapping() const;
 
 signals:
     void clicked();
@@ -53,6 +62,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    double AutomaticMaximum(double (TChartSeries::*value)() const noexcept) const;
+
     std::vector<std::unique_ptr<TChartSeries>> series_;
     bool pressed_ = false;
 };

@@ -40,6 +40,9 @@ signals:
     void OnChange();
 
 private:
+    // The default chooser: the modal folder dialog.
+    std::optional<std::string> AskForFolder(const std::string& start);
+
     QLineEdit* edit_;
     QToolButton* button_;
     std::string initialDir_;
