@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <string>
 
 class TAreaSeries;
 class TBarSeries;
@@ -58,6 +59,11 @@ public:
     void AnalyzeLineFile(TStringList& Lines, std::int32_t& Acc);
     void AnalyzeSessionFile(TStringList& Lines, std::int32_t& Acc);
 
+    // The path of the listed file at `index`: the folder box's text as it stands, the path
+    // delimiter and the item's name, as built (nothing trimmed or normalised). An index
+    // past the list raises EStringListError.
+    std::string ListedFilePath(int index) const;
+
 signals:
     // The interval study has drawn a session and waits for ">>" or "Stop".
     void StudyWaiting();
@@ -76,6 +82,9 @@ private:
     // Set when the window closes, so a waiting or reading study ends.
     bool Closing = false;
 };
+
+// Joins the folder box's text and a listed name, for the search pattern and every path.
+inline constexpr char PathDelimiter = '/';
 
 // Error counts of the last completed typing line (line format) and session (session
 // format); they gate and shade the next one's points. Never reset.

@@ -1,0 +1,60 @@
+// The analysis run: empties the graph page's charts, then reads every listed file onto one
+// time axis of accumulated typing time, a separator bar marking where each file starts.
+#include "Tmainform.h"
+
+#include "AnalysisValues.h"
+#include "TApplication.h"
+#include "TLineSeries.h"
+
+namespace {
+
+void ClearAllSeries(const TChart& chart)
+{
+    // The count is read again before each series.
+    for (int i = 0; i < chart.SeriesCount(); ++i)
+        chart.Series(i).Clear();
+}
+
+// A vertical bar from 0 to 100 at x; the leading null point keeps it apart from the bar
+// before it, whatever the order of the bars' x.
+void AddSeparatorBar(TChartSeries& separator, double x, TColor color)
+{
+    separator.AddXY(x, 0.0, "", clNone);
+    separator.AddXY(x, 100.0, "", color);
+    separator.AddXY(x, 0.0, "", color);
+}
+
+} // namespace
+
+void TMainForm::btAnalyzeClick(QObject* /*Sender*/)
+{
+    // The charts being filled are brought to the front, whatever page showed.
+    TabShits->setCurrentWidget(tsGraph);
+    const std::uint64_t generation = ++FileListGeneration;
+    ClearAllSeries(*Chart);
+    ClearAllSeries(*Chart2);
+    Trend1.Clear();
+    Trend2.Clear();
+    Trend3.Clear();
+    Trend4.Clear();
+    std::int32_t Acc = 0;
+    for (int i = 0; i < lbFilesList->count(); ++i) {
+        Application->ProcessMessages();
+        // A nested run or a refill of the file list has taken over: going on would mix its
+        // points with this run's, or read the new list from the middle.
+        if (FileListGeneration != generation)
+            return;
+        TStringList Lines;
+        Lines.LoadFromFile(ListedFilePath(i));
+        if (Lines.Count() == 0)
+            continue;
+        const double start = AccMinutes(Acc);
+        if (Lines.Get(0) == SessionMark) {
+            AddSeparatorBar(*srSeparator, start, clNavy);
+            AnalyzeSessionFile(Lines, Acc);
+        } else {
+            AddSeparatorBar(*srSeparator, start, clMaroon);
+            AnalyzeLineFile(Lines, Acc);
+        }
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+// What the analysis run and the two readers share: the session-format mark, and the values
+// they put on the charts, worked out in one place so that bars and points of the same time
+// share the same x.
+
+#include "CheckedFloat.h"
+
+#include <cstdint>
+#include <string_view>
+
+// A line that is exactly this marks the session format (as a file's first line) and ends a
+// session.
+inline constexpr std::string_view SessionMark = "*";
+
+// Accumulated milliseconds as minutes on the time axis: Acc times the extended 1/60000,
+// rounded to double once (no whole-minute rounding).
+inline double AccMinutes(std::int32_t Acc)
+{
+    return RoundToDouble(static_cast<Extended>(Acc) * MinutesPerMillisecond);
+}
+
+// Errors per thousand characters of a 79-character line, unrounded. Extended arithmetic
+// keeps errors * 1000 exact for any error count.
+inline double ErrorsPerMille(std::int32_t errors)
+{
+    return RoundToDouble(static_cast<Extended>(errors) * 1000.0L / 79.0L);
+}

@@ -1,0 +1,117 @@
+// Bad input in a listed file: the run shows one message box with the fault found first,
+// stops there, keeps what it drew before, and the window goes on working.
+#include "AnalysisFixture.h"
+
+#include "Exceptions.h"
+#include "TBarSeries.h"
+#include "TLineSeries.h"
+#include "TPointSeries.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One session with two errors: one point on each of its series.
+const std::string GoodSession = "*\n" + SessionLines(0, {200, 210, -400, 190, 800, 205, 195, -150, 220});
+
+std::string RangeErrorText()
+{
+    return ExceptionMessageText(ERangeError(1, 0)).toStdString();
+}
+
+std::string Repeat(const std::string& line, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += line;
+    return text;
+}
+
+struct ErrorCase {
+    const char* name;
+    std::string bad;          // the second file's bytes; empty: a folder of that name
+    std::string message;      // "%s" stands for the bad file's path
+    std::vector<TColor> bars; // the run's separator bars
+};
+
+const std::vector<TColor> SessionBars = {clNavy, clNavy};
+const std::vector<TColor> LineBars = {clNavy, clMaroon};
+
+std::vector<ErrorCase> ErrorCases()
+{
+    return {
+        {"line of two fields", "1000\ta\ta\n1200\tb\n", "List index out of bounds (2)", LineBars},
+        {"file of one line end", "\n", "List index out of bounds (2)", LineBars},
+        {"star and blank is line format", "* \n100\ta\ta\n", "List index out of bounds (2)", LineBars},
+        {"star and tab is line format", "*\t\n", "List index out of bounds (2)", LineBars},
+        {"line time not an integer", "abc\ta\ta\n", "'abc' is not a valid integer value.", LineBars},
+        {"line time beyond 32 bits", "1\t2147483648\ta\ta\n", "'2147483648' is not a valid integer value.",
+         LineBars},
+        {"line shifted by a trailing tab", "100\ta\tb\t\n", "'a' is not a valid integer value.", LineBars},
+        {"line first character empty", "100\t\ta\n", RangeErrorText(), LineBars},
+        {"line second character empty", "100\ta\t\n", RangeErrorText(), LineBars},
+        {"line keystrokes at one time", Repeat("1000\ta\ta\n", 79), "Invalid floating point operation.",
+         LineBars},
+        {"session line of one field", "*\n100\n", "List index out of bounds (1)", SessionBars},
+        {"session line of two fields", "*\n100\ta\n", "List index out of bounds (2)", SessionBars},
+        {"session increment not an integer", "*\nabc\ta\ta\n", "'abc' is not a valid integer value.",
+         SessionBars},
+        {"session empty line", "*\n\n", "'' is not a valid integer value.", SessionBars},
+        {"session star and blank", "*\n* \n", "'* ' is not a valid integer value.", SessionBars},
+        {"session first character empty", "*\n100\t\ta\n", RangeErrorText(), SessionBars},
+        {"session second character empty", "*\n100\ta\t\n", RangeErrorText(), SessionBars},
+        {"session keystrokes at one time", "*\n0\ta\ta\n0\ta\ta\n0\ta\ta\n", "Floating point division by zero.",
+         SessionBars},
+        {"folder named like a file", "", "Cannot open file %s.", {clNavy}},
+    };
+}
+
+class AnalysisErrorTest : public AnalysisFixture {
+protected:
+    std::string WriteCase(const ErrorCase& c)
+    {
+        const std::string folder =
+            WriteFolder({{"a_good.stat", GoodSession}, {"c_unread.stat", GoodSession}});
+        const std::string bad = folder + "/b_bad.stat";
+        if (c.bad.empty())
+            std::filesystem::create_directory(bad);
+        else
+            std::ofstream(bad, std::ios::binary) << c.bad;
+        return folder;
+    }
+
+    void ExpectFirstFileKept(const ErrorCase& c)
+    {
+        EXPECT_EQ(BarColors(*form->srSeparator), c.bars);
+        EXPECT_EQ(form->srErrors->Count(), 1);
+        EXPECT_EQ(form->srArrhytmic->Count(), 1);
+        EXPECT_EQ(form->srDantel->Count(), 1);
+    }
+};
+
+TEST_F(AnalysisErrorTest, ShowsTheFirstFaultAndKeepsWhatWasDrawn)
+{
+    for (const ErrorCase& c : ErrorCases()) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        const std::string folder = WriteCase(c);
+        std::string expected = c.message;
+        if (const auto at = expected.find("%s"); at != std::string::npos)
+            expected.replace(at, 2, folder + "/b_bad.stat");
+
+        Analyze(folder);
+        EXPECT_EQ(messages, QStringList{QString::fromStdString(expected)});
+        ExpectFirstFileKept(c);
+
+        // The window goes on: a new press starts again from the beginning.
+        PressAnalyze();
+        EXPECT_EQ(messages.size(), 2);
+        EXPECT_EQ(messages.value(1), messages.value(0));
+        ExpectFirstFileKept(c);
+    }
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+// kelvorn-probe end to end: the real window, run headless on the fixture folders, prints
+// exactly the points worked out for each folder (fixtures/<case>.expected).
+#include <QProcess>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ProbeCase {
+    const char* folder;
+    int runs;
+};
+
+// The measures table's trimmed sessions; shading and gates of the session format with a
+// second run judged by the first; typing lines, their gate and Acc of the line format;
+// the run's handling of files without lines, equal start times and mixed formats; an
+// error that keeps the points drawn before it.
+const ProbeCase ProbeCases[] = {
+    {"session_measures", 1}, {"session_gates", 2}, {"line_format", 2},
+    {"run_edges", 1}, {"error_keeps_points", 1},
+};
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ProbeTest : public ::testing::TestWithParam<ProbeCase> {};
+
+TEST_P(ProbeTest, PrintsTheWorkedOutPoints)
+{
+    const ProbeCase& c = GetParam();
+    const std::string folder = std::string(KELVORN_FIXTURES) + "/" + c.folder;
+    QProcess probe;
+    probe.start(QStringLiteral(KELVORN_PROBE_PATH),
+                {QStringLiteral("analyze"), QString::fromStdString(folder), QStringLiteral("--runs"),
+                 QString::number(c.runs)});
+    ASSERT_TRUE(probe.waitForFinished(60000)) << probe.errorString().toStdString();
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+    EXPECT_EQ(SplitLines(probe.readAllStandardOutput().toStdString()),
+              SplitLines(ReadFile(folder + ".expected")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ProbeTest, ::testing::ValuesIn(ProbeCases),
+                         [](const auto& info) { return std::string(info.param.folder); });
+
+TEST(ProbeUsageTest, RefusesUnknownArguments)
+{
+    const QStringList refused[] = {{}, {"analyze"}, {"analyze", "/", "--runs", "x"}, {"draw", "/"}};
+    for (const QStringList& args : refused) {
+        QProcess probe;
+        probe.start(QStringLiteral(KELVORN_PROBE_PATH), args);
+        ASSERT_TRUE(probe.waitForFinished(60000));
+        EXPECT_EQ(probe.exitCode(), 2) << args.join(' ').toStdString();
+    }
+}
+
+} // namespace
