@@ -65,7 +65,7 @@ bool IntervalStudy::ReadLines(const TStringList& Lines)
 {
     for (int index = 0; index < Lines.Count(); ++index) {
         SetCaption(form_.stCurrent, index);
-        const std::string& line = Lines.Get(index);
+        const std::string_view line = Lines.Get(index);
         if (line != SeparatorLine)
             ReadDataLine(line);
         else if (!CloseSession())

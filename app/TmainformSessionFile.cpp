@@ -67,14 +67,14 @@ void TMainForm::AnalyzeSessionFile(TStringList& Lines, std::int32_t& Acc)
 {
     if (Lines.Get(0) == SessionMark)
         Lines.Delete(0);
-    Lines.Add(std::string(SessionMark));  // so the last session, too, ends at a mark
+    Lines.Add(SessionMark);  // so the last session, too, ends at a mark
 
     TStatisticMaster master;
     master.NewSession();
     std::int32_t time = Acc;  // running keystroke time; session times never set it back
     bool sessionHasKeys = false;
     for (int i = 0; i < Lines.Count(); ++i) {
-        const std::string& line = Lines.Get(i);
+        const std::string_view line = Lines.Get(i);
         if (line == SessionMark) {
             // A session without keystrokes has nothing to measure: re-measuring the
             // session before it would plot its values twice and add its time again.

@@ -74,20 +74,28 @@ std::size_t CountLineEnds(std::string_view text)
 
 } // namespace
 
-const std::string& TStringList::Get(int index) const
+std::string_view TStringList::Get(int index) const
 {
     if (index < 0 || index >= Count())
         throw EStringListError(index);
-    return lines_[static_cast<std::size_t>(index)];
+    const Line& line = lines_[static_cast<std::size_t>(index)];
+    return std::string_view(text_).substr(line.Offset, line.Length);
 }
 
-void TStringList::Add(std::string line) { lines_.push_back(std::move(line)); }
+TStringList::Line TStringList::Store(std::string_view line)
+{
+    const Line stored{text_.size(), line.size()};
+    text_.append(line);
+    return stored;
+}
 
-void TStringList::Insert(int index, std::string line)
+void TStringList::Add(std::string_view line) { lines_.push_back(Store(line)); }
+
+void TStringList::Insert(int index, std::string_view line)
 {
     if (index < 0 || index > Count())
         throw EStringListError(index);
-    lines_.insert(lines_.begin() + index, std::move(line));
+    lines_.insert(lines_.begin() + index, Store(line));
 }
 
 void TStringList::Delete(int index)
@@ -97,22 +105,31 @@ void TStringList::Delete(int index)
     lines_.erase(lines_.begin() + index);
 }
 
-void TStringList::LoadFromFile(const std::string& path) { SetText(ReadWholeFile(path)); }
-
-void TStringList::SetText(std::string_view text)
+void TStringList::Clear() noexcept
 {
-    text = text.substr(0, text.find('\0'));
-    std::vector<std::string> lines;
-    lines.reserve(CountLineEnds(text));
+    text_.clear();
+    lines_.clear();
+}
+
+void TStringList::LoadFromFile(const std::string& path) { SetBytes(ReadWholeFile(path)); }
+
+void TStringList::SetText(std::string_view text) { SetBytes(std::string(text)); }
+
+void TStringList::SetBytes(std::string bytes)
+{
+    bytes.resize(std::min(bytes.find('\0'), bytes.size()));  // a NUL ends the text
+    lines_.clear();
+    text_ = std::move(bytes);
+    const std::string_view text = text_;
+    lines_.reserve(CountLineEnds(text));
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = start;
         while (end < text.size() && text[end] != '\n' && text[end] != '\r')
             ++end;
-        lines.emplace_back(text.substr(start, end - start));
+        lines_.push_back(Line{start, end - start});
         if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
             ++end;
         start = end + 1;
     }
-    lines_ = std::move(lines);
 }

@@ -15,7 +15,7 @@ Lines LinesOf(const TStringList& list)
 {
     Lines lines;
     for (int i = 0; i < list.Count(); ++i)
-        lines.push_back(list.Get(i));
+        lines.emplace_back(list.Get(i));
     return lines;
 }
 
