@@ -1,6 +1,8 @@
 #include "KeystrokeFields.h"
 
+#include "CharAt.h"
 #include "Exceptions.h"
+#include "StrToInt.h"
 
 namespace {
 
@@ -87,4 +89,16 @@ std::optional<std::string_view> KeystrokeFields::Rest() const
         return begin == 0 ? std::nullopt : std::optional(line_.substr(0, begin - 1));
     const std::size_t end = begin + last.size();
     return end == line_.size() ? std::nullopt : std::optional(line_.substr(end + 1));
+}
+
+KeystrokeLine ReadKeystrokeLine(std::string_view line, KeystrokeFields::Order order)
+{
+    const KeystrokeFields fields(line, order);
+    // Index 1 is the first character's field in both orders; the other two swap places.
+    const int numberIndex = order == KeystrokeFields::Order::LastFirst ? 2 : 0;
+    KeystrokeLine key{};
+    key.Number = StrToInt(fields.Get(numberIndex));
+    key.First = CharAt(fields.Get(1), 1);
+    key.Second = CharAt(fields.Get(2 - numberIndex), 1);
+    return key;
 }

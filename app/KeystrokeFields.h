@@ -10,6 +10,7 @@
 // order with one short scan; further fields are looked up on demand.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -43,3 +44,14 @@ private:
     std::array<std::string_view, Near> near_{};
     int nearCount_ = 0;  // fields found among the first Near; below Near: all there are
 };
+
+// The three fields both file formats read from a keystroke line, taken in this order so the
+// first fault of the line is the one reported: the integer (the line format's time, third
+// from the end; the session format's increment, first), then the first character of the
+// field after it, then the first character of the field after that.
+struct KeystrokeLine {
+    std::int32_t Number;
+    char First;
+    char Second;
+};
+KeystrokeLine ReadKeystrokeLine(std::string_view line, KeystrokeFields::Order order);

@@ -47,7 +47,7 @@ public:
 
 }  // namespace
 
-TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
+TMainFormComponents::TMainFormComponents(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
     move(DesignPosition);
@@ -57,12 +57,17 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     // folder is never listed.
     DirEdit->SetInitialDir(DesignFolder);
     DirEdit->SetText(DesignFolder);
+}
+
+// The components come first (the base), then the trend buffers (members).
+TMainForm::TMainForm(QWidget* parent) : TMainFormComponents(parent)
+{
     BindEvents();
 }
 
 TMainForm::~TMainForm() = default;
 
-void TMainForm::SetAnchors()
+void TMainFormComponents::SetAnchors()
 {
     ::SetAnchors(btAnalyze, akTop | akRight);
     ::SetAnchors(DirEdit, akLeft | akTop | akRight);

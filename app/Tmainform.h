@@ -18,13 +18,11 @@ class TBarSeries;
 class TLineSeries;
 class TPointSeries;
 
-class TMainForm : public QWidget, public Ui::TMainForm {
-    Q_OBJECT
-
+// The window as its form description builds it: every component, the charts' series and
+// settings, the anchors. A base of TMainForm, so that all of it exists before the window's
+// trend buffers are built and is freed after them.
+class TMainFormComponents : public QWidget, public Ui::TMainForm {
 public:
-    explicit TMainForm(QWidget* parent = nullptr);
-    ~TMainForm() override;
-
     // Series of Chart, in list order.
     TLineSeries* srSeparator;
     TPointSeries* srDantel;
@@ -40,6 +38,21 @@ public:
     TBarSeries* Series1;
     TLineSeries* Series2;
     TLineSeries* Series3;
+
+protected:
+    explicit TMainFormComponents(QWidget* parent);
+
+private:
+    void CreateSeries();
+    void SetAnchors();
+};
+
+class TMainForm : public TMainFormComponents {
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
 
     TTrend Trend1;
     TTrend Trend2;
@@ -72,9 +85,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void CreateSeries();
     void BindEvents();
-    void SetAnchors();
 
     // Bumped by every analysis run and every refill of the file list: a run that finds it
     // changed after letting messages run was overtaken and reads no further file.

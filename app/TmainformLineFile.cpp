@@ -2,11 +2,9 @@
 // is complete once its correct keystrokes less its errors reach 79.
 #include "Tmainform.h"
 
-#include "CharAt.h"
 #include "AnalysisValues.h"
 #include "Int32Wrap.h"
 #include "KeystrokeFields.h"
-#include "StrToInt.h"
 #include "TBarSeries.h"
 #include "TPointSeries.h"
 #include "Tstatisticmaster.h"
@@ -22,24 +20,6 @@ constexpr std::int32_t MaxStep = 10000;
 constexpr std::int32_t TypingLineLength = 79;
 // A line after a line with this many errors or more gets only its error point.
 constexpr std::int32_t LineErrorGate = 4;
-
-struct LineKeystroke {
-    std::int32_t Time;
-    char First;
-    char Second;
-};
-
-// Fields are taken in this order (time, first, second) so the first fault reported is the
-// one the line shows first.
-LineKeystroke ReadLineKeystroke(std::string_view line)
-{
-    const KeystrokeFields fields(line, KeystrokeFields::Order::LastFirst);
-    LineKeystroke key{};
-    key.Time = StrToInt(fields.Get(2));
-    key.First = CharAt(fields.Get(1), 1);
-    key.Second = CharAt(fields.Get(0), 1);
-    return key;
-}
 
 // Each measure is asked right before its point is added: a fault in a later measure keeps
 // the points added before it, and the shared speed/arrhythmia caches see the calls in the
@@ -69,12 +49,14 @@ void TMainForm::AnalyzeLineFile(TStringList& Lines, std::int32_t& Acc)
     master.NewSession();
     std::int32_t previousTime = 0;
     for (int i = 0; i < Lines.Count(); ++i) {
-        const LineKeystroke key = ReadLineKeystroke(Lines.Get(i));
+        // Fields from the end: the time, then the first and the second character.
+        const KeystrokeLine key = ReadKeystrokeLine(Lines.Get(i), KeystrokeFields::Order::LastFirst);
+        const std::int32_t time = key.Number;
         // Only Acc is capped; the accumulator gets the file's own time, a 0 included: a
         // time read from a file is never "now".
-        Acc = WrapAdd(Acc, std::min(WrapSub(key.Time, previousTime), MaxStep));
-        master.AddKeyAt(key.First, key.Second, static_cast<std::uint32_t>(key.Time));
-        previousTime = key.Time;
+        Acc = WrapAdd(Acc, std::min(WrapSub(time, previousTime), MaxStep));
+        master.AddKeyAt(key.First, key.Second, static_cast<std::uint32_t>(time));
+        previousTime = time;
         if (master.Correct - master.Errors >= TypingLineLength)
             PlotTypingLine(*this, master, Acc);
     }

@@ -95,7 +95,7 @@ void AddSeries(const SeriesRow& row)
 
 }  // namespace
 
-void TMainForm::CreateSeries()
+void TMainFormComponents::CreateSeries()
 {
     // Chart, title, legend shown, legend top %, colour box %, right margin %, left maximum.
     const ChartRow charts[] = {

@@ -2,11 +2,9 @@
 // whose first field is the time since the previous keystroke.
 #include "Tmainform.h"
 
-#include "CharAt.h"
 #include "AnalysisValues.h"
 #include "Int32Wrap.h"
 #include "KeystrokeFields.h"
-#include "StrToInt.h"
 #include "TBarSeries.h"
 #include "TPointSeries.h"
 #include "Tcolorlib.h"
@@ -19,23 +17,6 @@ namespace {
 // A session after a session with this many errors gets no Dantel and no speed point, and
 // a session with this many errors gets no speed point of its own.
 constexpr std::int32_t SessionErrorGate = 10;
-
-struct SessionKeystroke {
-    std::int32_t Increment;
-    char First;
-    char Second;
-};
-
-// Fields in the order they are taken (increment, first, second): the first fault wins.
-SessionKeystroke ReadSessionKeystroke(std::string_view line)
-{
-    const KeystrokeFields fields(line, KeystrokeFields::Order::LineOrder);
-    SessionKeystroke key{};
-    key.Increment = StrToInt(fields.Get(0));
-    key.First = CharAt(fields.Get(1), 1);
-    key.Second = CharAt(fields.Get(2), 1);
-    return key;
-}
 
 // Trimming comes first so every measure reads the trimmed statistics; the measures are
 // asked in this fixed order because speed and arrhythmia update the shared caches.
@@ -83,8 +64,9 @@ void TMainForm::AnalyzeSessionFile(TStringList& Lines, std::int32_t& Acc)
             sessionHasKeys = false;
             continue;
         }
-        const SessionKeystroke key = ReadSessionKeystroke(line);
-        time = WrapAdd(time, key.Increment);
+        // Fields in line order: the increment, then the first and the second character.
+        const KeystrokeLine key = ReadKeystrokeLine(line, KeystrokeFields::Order::LineOrder);
+        time = WrapAdd(time, key.Number);
         // A running time of 0 is a recorded time like any other, not "now".
         master.AddKeyAt(key.First, key.Second, static_cast<std::uint32_t>(time));
         sessionHasKeys = true;

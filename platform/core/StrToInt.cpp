@@ -6,8 +6,8 @@
 
 namespace {
 
-// Spaces and the C "space" controls (tab, LF, VT, FF, CR) may precede the number.
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+// Blanks (spaces and tabs) may precede the number; other controls may not.
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 int HexDigitValue(char c)
 {

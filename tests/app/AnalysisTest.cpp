@@ -49,6 +49,11 @@ std::vector<BarCase> BarCases()
         {"a file starting before the previous one",
          {{"1.stat", "100\ta\ta\n-20000\ta\ta\n"}, {"2.stat", "*\r\n"}},
          Bars({Bar(-20000.0 / 60000, clNavy), Bar(0.0, clMaroon)})},
+        // Acc times the extended 1/60000, rounded once: 1789 / 60000.0 and 1789 * (1 / 60000.0)
+        // in doubles both give 0.029816666666666668.
+        {"a start time in extended precision",
+         {{"1.stat", "1789\ta\ta\n"}, {"2.stat", "*\n"}},
+         Bars({Bar(0.0, clMaroon), Bar(0.029816666666666665, clNavy)})},
     };
 }
 

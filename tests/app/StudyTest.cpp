@@ -157,8 +157,9 @@ const FailureCase failureCases[] = {
     {"separator with a blank", {Session({100}) + "* \n"}, "List index out of bounds (6)", 0, 0, 0},
     {"empty line", {"*\n\n"}, "List index out of bounds (6)", 0, 0, 0},
     {"three fields", {"*\n100\ta\tb\n"}, "List index out of bounds (6)", 0, 0, 0},
-    {"interval first", {"*\nq\ta\tb\tx\t1\ty\tz\n"}, "'q' is not a valid integer value.", 0, 0, 0},
-    {"speed before errors", {"*\n1\ta\tb\tx\t1\ty\tz\n"}, "'x' is not a valid integer value.", 0, 0, 0},
+    {"interval first", {"*\nq\ta\tb\tx\tw\ty\tz\n"}, "'q' is not a valid integer value.", 0, 0, 0},
+    {"speed before arrhythmia", {"*\n1\ta\tb\tx\tw\ty\tz\n"}, "'x' is not a valid integer value.", 0, 0, 0},
+    {"arrhythmia before errors", {"*\n1\ta\tb\t2\tw\ty\tz\n"}, "'w' is not a valid integer value.", 0, 0, 0},
     {"errors before last", {"*\n1\ta\tb\t2\t1\ty\tz\n"}, "'y' is not a valid integer value.", 0, 0, 0},
     {"last field", {"*\n1\ta\tb\t2\t1\t0\t\n"}, "'' is not a valid integer value.", 0, 0, 0},
 };

@@ -1,10 +1,12 @@
-// The interval study's waits: ">>", "Stop", the chart click and closing the window.
+// The interval study's waits: ">>", "Stop", the chart click, closing the window, and a
+// folder changed while messages run.
 #include "StudyFixture.h"
 
 #include "TAreaSeries.h"
 #include "TBarSeries.h"
 #include "TLineSeries.h"
 
+#include <QAbstractEventDispatcher>
 #include <QTest>
 #include <QTimer>
 
@@ -60,6 +62,72 @@ TEST_F(StudyTest, NextClickedBeforeTheWaitIsNotLost)
     EXPECT_FALSE(waits[1].nextDown);
     EXPECT_FALSE(form.sbNext->isChecked());
     EXPECT_TRUE(form.bbDestStart->isEnabled());
+}
+
+// Between its looks at the buttons the wait blocks until an event comes: the dispatcher
+// announces that it is about to block, and only then is ">>" pressed.
+TEST_F(StudyTest, WaitBlocksInsteadOfSpinning)
+{
+    WriteFile("a.stat", Session({100, 200}));
+    bool blocked = false;
+    const QMetaObject::Connection onBlock = QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &form, [&] {
+            if (!waits.empty() && !blocked) {
+                blocked = true;
+                Later([this] { form.sbNext->click(); });
+            }
+        });
+    QTimer fallback;  // a spinning wait never blocks; this ends it all the same
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, &form, [this] { form.sbNext->click(); });
+    atWait = [&fallback] { fallback.start(2000); };
+    Study();
+    QObject::disconnect(onBlock);
+    EXPECT_EQ(waits.size(), 1u);
+    EXPECT_TRUE(blocked);
+    EXPECT_TRUE(form.bbDestStart->isEnabled());
+}
+
+// A folder changed during a wait: the next file is taken by its index in the new list,
+// from the new folder.
+TEST_F(StudyTest, FolderChangedDuringAWaitReadsTheNewListByIndex)
+{
+    WriteFile("a.stat", Session({100, 200}));
+    WriteFile("b.stat", Session({300, 400}));
+    QTemporaryDir other;
+    WriteBytes(other.filePath("a.stat"), Session({500, 600}));
+    WriteBytes(other.filePath("b.stat"), Session({700, 800}));
+    atWait = [this, &other] {
+        Later([this, &other] {
+            if (waits.size() == 1)
+                form.DirEdit->SetText(other.path().toStdString());
+            form.sbNext->click();
+        });
+    };
+    Study();
+    ASSERT_EQ(waits.size(), 2u);
+    EXPECT_EQ(YAt(waits[1].series[SessionBins], 700), 1);
+    EXPECT_EQ(YAt(waits[1].series[SessionBins], 300), 0);
+    EXPECT_TRUE(messages.empty());
+}
+
+// The list emptied while messages run at the start of the second file's turn: the file
+// the loop counted on is gone.
+TEST_F(StudyTest, FileListShortenedAtAFilesTurn)
+{
+    WriteFile("a.stat", Session({100, 200}));
+    WriteFile("b.stat", Session({300, 400}));
+    QTemporaryDir empty;
+    // Posted as the wait releases ">>", the folder change runs where messages next run.
+    QObject::connect(form.sbNext, &QToolButton::toggled, &form, [this, &empty](bool down) {
+        if (!down)
+            Later([this, &empty] { form.DirEdit->SetText(empty.path().toStdString()); });
+    });
+    Study();
+    EXPECT_EQ(waits.size(), 1u);
+    EXPECT_EQ(messages, std::vector<QString>{"List index out of bounds (1)"});
+    EXPECT_EQ(form.lbFilesList->count(), 0);
+    EXPECT_FALSE(form.bbDestStart->isEnabled());
 }
 
 TEST_F(StudyTest, ChartClickTogglesSessionBarsAndCurvesTogether)

@@ -24,7 +24,7 @@ const AcceptedCase kAccepted[] = {
     {"-2147483648", -2147483647 - 1},
     {"   12", 12},
     {"\t 12", 12},
-    {" \r\n\v\f-7", -7},
+    {" \t -7", -7},
     {"$1F", 31},
     {"$1f", 31},
     {"x1F", 31},
@@ -81,6 +81,11 @@ const std::string kRejected[] = {
     std::string("12\0", 3),
     std::string("\0" "12", 3),
     "\xA0" "12",
+    // Only spaces and tabs are blanks.
+    "\v12",
+    "\f12",
+    "\r12",
+    "\n12",
 };
 
 TEST(StrToInt, RejectedFormsNameTheWholeText)
