@@ -1,13 +1,12 @@
 // kelvorn-probe end to end: the real window, run headless on the fixture folders, prints
 // exactly the points worked out for each folder (fixtures/<case>.expected).
-#include <QProcess>
-#include <QStringList>
+#include "ProbeRun.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -25,15 +24,6 @@ const ProbeCase ProbeCases[] = {
     {"run_edges", 1}, {"error_keeps_points", 1},
 };
 
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 std::string ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -48,15 +38,10 @@ TEST_P(ProbeTest, PrintsTheWorkedOutPoints)
 {
     const ProbeCase& c = GetParam();
     const std::string folder = std::string(KELVORN_FIXTURES) + "/" + c.folder;
-    QProcess probe;
-    probe.start(QStringLiteral(KELVORN_PROBE_PATH),
-                {QStringLiteral("analyze"), QString::fromStdString(folder), QStringLiteral("--runs"),
-                 QString::number(c.runs)});
-    ASSERT_TRUE(probe.waitForFinished(60000)) << probe.errorString().toStdString();
-    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
-    EXPECT_EQ(SplitLines(probe.readAllStandardOutput().toStdString()),
-              SplitLines(ReadFile(folder + ".expected")));
+    const ProbeRun run = RunProbe({QStringLiteral("analyze"), QString::fromStdString(folder),
+                                   QStringLiteral("--runs"), QString::number(c.runs)});
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors;
+    EXPECT_EQ(run.Lines, SplitLines(ReadFile(folder + ".expected")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ProbeTest, ::testing::ValuesIn(ProbeCases),
@@ -65,12 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ProbeTest, ::testing::ValuesIn(ProbeCases),
 TEST(ProbeUsageTest, RefusesUnknownArguments)
 {
     const QStringList refused[] = {{}, {"analyze"}, {"analyze", "/", "--runs", "x"}, {"draw", "/"}};
-    for (const QStringList& args : refused) {
-        QProcess probe;
-        probe.start(QStringLiteral(KELVORN_PROBE_PATH), args);
-        ASSERT_TRUE(probe.waitForFinished(60000));
-        EXPECT_EQ(probe.exitCode(), 2) << args.join(' ').toStdString();
-    }
+    for (const QStringList& args : refused)
+        EXPECT_EQ(RunProbe(args).ExitCode, 2) << args.join(' ').toStdString();
 }
 
 } // namespace

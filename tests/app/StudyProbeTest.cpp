@@ -1,35 +1,23 @@
 // `kelvorn-probe study FOLDER` end to end: the real window, headless, pressing ">>" at every
 // wait and printing what each drawn session showed, then the message that ended the study.
+#include "ProbeRun.h"
 #include "StudyFixture.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::vector<std::string> SplitLines(const std::string& text)
+std::vector<std::string> RunStudy(const QString& folder)
 {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-std::vector<std::string> RunProbe(const QString& folder)
-{
-    QProcess probe;
-    probe.start(QStringLiteral(KELVORN_PROBE_PATH), {QStringLiteral("study"), folder});
-    EXPECT_TRUE(probe.waitForFinished(60000)) << probe.errorString().toStdString();
-    EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
-    return SplitLines(probe.readAllStandardOutput().toStdString());
+    const ProbeRun run = RunProbe({QStringLiteral("study"), folder});
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors;
+    return run.Lines;
 }
 
 // Two drawn sessions, the first with three errors on its last line so the second is passed
@@ -39,7 +27,7 @@ TEST(StudyProbeTest, PrintsEveryWaitAndTheEndingMessage)
     QTemporaryDir dir;
     WriteBytes(dir.filePath("a.stat"), Session({100, 300}, 3) + Session({500, 600}));
     WriteBytes(dir.filePath("b.stat"), Session({100, 300}) + Session({150, 150}));
-    const std::vector<std::string> out = RunProbe(dir.path());
+    const std::vector<std::string> out = RunStudy(dir.path());
 
     const std::vector<std::string> firstWait = {"session\t1", "stSpeed\t300", "stArrhytmic\t20",
                                                 "stErrors\t3", "stCurrent\t2", "stMax\t6"};
