@@ -69,6 +69,13 @@ void TChart::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
+// The second press of a double click makes no click of its own: a double click on the
+// chart is one click, as users of a click-to-toggle chart expect.
+void TChart::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
 void TChart::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = event->button() == Qt::LeftButton && pressed_ && rect().contains(event->position().toPoint());

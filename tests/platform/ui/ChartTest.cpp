@@ -6,6 +6,7 @@
 #include "TPointSeries.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -211,6 +212,15 @@ TEST_F(ChartTest, EmitsClickedForALeftClickInside)
     EXPECT_EQ(clicks.count(), 1);
     QTest::mouseClick(&chart, Qt::LeftButton, {}, QPoint(399, 299));
     EXPECT_EQ(clicks.count(), 2);
+    // A double click (press, release, double-click press, release) is one click, not two
+    // that would undo each other.
+    const QPoint at(20, 20);
+    QTest::mouseClick(&chart, Qt::LeftButton, {}, at);
+    QMouseEvent second(QEvent::MouseButtonDblClick, at, chart.mapToGlobal(at), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&chart, &second);
+    QTest::mouseRelease(&chart, Qt::LeftButton, {}, at);
+    EXPECT_EQ(clicks.count(), 3);
 }
 
 }  // namespace
