@@ -23,11 +23,16 @@ def write_line_format(f, mean, error_rate):
 
 
 def write_session_format(f, mean, error_rate):
+    # The wider session line: increment, the two characters, then the trainer's running
+    # speed, arrhythmia and error count and a closing field, which the interval study reads.
     for session in range(5):
         f.write("*\n")
+        errors = 0
         for i in range(120):
             a, b = keystroke(i, error_rate)
-            f.write(f"{max(30, int(random.gauss(mean, mean * 0.3)))}\t{a}\t{b}\n")
+            errors += a != b
+            increment = max(30, int(random.gauss(mean, mean * 0.3)))
+            f.write(f"{increment}\t{a}\t{b}\t{int(60000 / mean)}\t30\t{errors}\t0\n")
 
 
 def main(folder):
