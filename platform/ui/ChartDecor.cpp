@@ -19,8 +19,9 @@ void PaintLeftAxis(QPainter& painter, const ChartLayout& layout)
         const int y = layout.map.toPixelRounded(0.0, tick).y();
         painter.drawLine(plot.left() - ChartTickLength, y, plot.left() - 1, y);
         const QString label = AxisLabel(tick);
-        const int x = plot.left() - ChartTickLength - LabelGap - fm.horizontalAdvance(label);
-        painter.drawText(QRect(x, y - fm.height() / 2, fm.horizontalAdvance(label), fm.height()),
+        const int width = fm.horizontalAdvance(label);
+        const int x = plot.left() - ChartTickLength - LabelGap - width;
+        painter.drawText(QRect(x, y - fm.height() / 2, width, fm.height()),
                          Qt::AlignRight | Qt::AlignVCenter, label);
     }
 }

@@ -83,7 +83,7 @@ void TBarSeries::Draw(QPainter& painter, const ChartMapping& map, const QRect& p
     if (xs.empty())
         return;
     const qint64 share = qint64{map.rect().width()} * BarWidthPercent / (qint64{100} * Count());
-    const int width = static_cast<int>(std::max<qint64>(1, std::min<qint64>(share, map.rect().width())));
+    const int width = static_cast<int>(std::max<qint64>(1, share));
     const int baseRow = map.toPixelRounded(0.0, 0.0).y();
     const QRgb outline = ToQRgb(BarPenColor);
     ChartLayer layer(plot);

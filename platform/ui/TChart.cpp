@@ -18,7 +18,7 @@ double TChart::AutomaticMaximum(double (TChartSeries::*value)() const noexcept) 
     const bool anyActive = std::any_of(series_.begin(), series_.end(), [](const auto& s) { return s->Active(); });
     double maximum = 0.0;
     for (const auto& series : series_)
-        if ((series->Active() || !anyActive) && series->Count() > 0)
+        if (series->Active() || !anyActive)
             maximum = std::max(maximum, ((*series).*value)());
     return maximum > 0.0 ? maximum : 1.0;
 }

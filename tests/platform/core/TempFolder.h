@@ -1,7 +1,6 @@
 #pragma once
 // A fresh folder under the system's temporary folder, removed with everything in it.
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
