@@ -1,7 +1,7 @@
 #pragma once
-// What the analysis run and the two readers share: the session-format mark, and the values
-// they put on the charts, worked out in one place so that bars and points of the same time
-// share the same x.
+// What the analysis run and the two readers share: the session-format mark (the interval
+// study reads it too), and the values they put on the charts, worked out in one place so
+// that bars and points of the same time share the same x.
 
 #include "CheckedFloat.h"
 

@@ -1,5 +1,6 @@
 #include "IntervalStudy.h"
 
+#include "AnalysisValues.h"
 #include "Int32Wrap.h"
 #include "KeystrokeFields.h"
 #include "StrToInt.h"
@@ -12,8 +13,6 @@
 #include "Tmainform.h"
 
 namespace {
-
-const std::string SeparatorLine = "*";
 
 void SetCaption(QLabel* label, std::int32_t value)
 {
@@ -48,11 +47,11 @@ bool IntervalStudy::ReadFile(int index)
         return false;
     TStringList Lines;
     Lines.LoadFromFile(form_.ListedFilePath(index));
-    if (Lines.Count() == 0 || Lines.Get(0) != SeparatorLine)
+    if (Lines.Count() == 0 || Lines.Get(0) != SessionMark)
         return true;  // empty and line-format files are passed over
     // The leading separator moves to the end, so the last session closes like the others.
     Lines.Delete(0);
-    Lines.Add(SeparatorLine);
+    Lines.Add(SessionMark);
     SetCaption(form_.stMax, Lines.Count());
     LastSpeed = 0;
     LastArrhythmia = 0;
@@ -66,7 +65,7 @@ bool IntervalStudy::ReadLines(const TStringList& Lines)
     for (int index = 0; index < Lines.Count(); ++index) {
         SetCaption(form_.stCurrent, index);
         const std::string_view line = Lines.Get(index);
-        if (line != SeparatorLine)
+        if (line != SessionMark)
             ReadDataLine(line);
         else if (!CloseSession())
             return false;

@@ -131,8 +131,7 @@ std::string TMainForm::ListedFilePath(int index) const
     const QListWidgetItem* item = lbFilesList->item(index);
     if (item == nullptr)
         throw EStringListError(index);
-    const QVariant bytes = item->data(NameBytesRole);
-    const QByteArray name = bytes.isValid() ? bytes.toByteArray() : QFile::encodeName(item->text());
+    const QByteArray name = item->data(NameBytesRole).toByteArray();
     return DirEdit->Text() + PathDelimiter + name.toStdString();
 }
 

@@ -8,14 +8,12 @@
 #include "TPointSeries.h"
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// One session with two errors: one point on each of its series.
-const std::string GoodSession = "*\n" + SessionLines(0, {200, 210, -400, 190, 800, 205, 195, -150, 220});
+const std::string GoodSession = "*\n" + TwoErrorSession();
 
 std::string RangeErrorText()
 {
@@ -79,7 +77,7 @@ protected:
         if (c.bad.empty())
             std::filesystem::create_directory(bad);
         else
-            std::ofstream(bad, std::ios::binary) << c.bad;
+            WriteBytes(bad, c.bad);
         return folder;
     }
 

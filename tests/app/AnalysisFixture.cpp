@@ -7,21 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <ostream>
-
-void PrintTo(const ChartPoint& point, std::ostream* out)
-{
-    *out << "(" << point.X << ", " << point.Y << ", 0x" << std::hex << point.Color << std::dec << ")";
-}
-
-std::vector<ChartPoint> Points(const TChartSeries& series)
-{
-    std::vector<ChartPoint> points;
-    for (int i = 0; i < series.Count(); ++i)
-        points.push_back({series.XValue(i), series.YValue(i), series.ValueColor(i)});
-    return points;
-}
 
 std::vector<TColor> BarColors(const TChartSeries& separator)
 {
@@ -37,11 +22,7 @@ void AnalysisFixture::SetUp()
     PrevSessionErrors = 0;
     CacheSpeed = 0;
     CacheArrhythmia = 0;
-    app.SetMessageSink([this](const QString& text) { messages << text; });
-    app.Initialize();
-    app.Title = QStringLiteral("Kelvorn");
-    app.CreateForm(form);
-    ASSERT_NE(form, nullptr);
+    WindowFixture::SetUp();
     ASSERT_TRUE(temp.isValid());
 }
 
@@ -51,7 +32,7 @@ std::string AnalysisFixture::WriteFolder(const std::vector<StatFile>& files)
         QFile::encodeName(temp.path()).toStdString() + "/folder" + std::to_string(++folders_);
     std::filesystem::create_directory(folder);
     for (const auto& [name, bytes] : files)
-        std::ofstream(folder / name, std::ios::binary) << bytes;
+        WriteBytes((folder / name).string(), bytes);
     return folder.string();
 }
 
@@ -72,6 +53,11 @@ std::string SessionLines(int firstIncrement, const std::vector<int>& intervals)
     for (int interval : intervals)
         text += interval >= 0 ? std::to_string(interval) + "\tf\tf\n" : std::to_string(-interval) + "\tq\tw\n";
     return text;
+}
+
+std::string TwoErrorSession(int firstIncrement)
+{
+    return SessionLines(firstIncrement, {200, 210, -400, 190, 800, 205, 195, -150, 220});
 }
 
 std::string LineFormatLines(const std::vector<int>& times, const std::vector<int>& errorsAt)

@@ -1,36 +1,21 @@
 #pragma once
-// The real main window with its message boxes recorded, the series' points as plain
-// values, and folders of statistics files written for one test.
+// The real main window with fresh gates and caches, and folders of statistics files
+// written for one test.
 
-#include "TApplication.h"
-#include "TColor.h"
-#include "Tmainform.h"
+#include "WindowTestSupport.h"
 
-#include <QStringList>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
-class TChartSeries;
-
-struct ChartPoint {
-    double X;
-    double Y;
-    TColor Color;
-    bool operator==(const ChartPoint&) const = default;
-};
-void PrintTo(const ChartPoint& point, std::ostream* out);
-
-std::vector<ChartPoint> Points(const TChartSeries& series);
 // The colour of each separator bar: the second of its three points.
 std::vector<TColor> BarColors(const TChartSeries& separator);
 
 using StatFile = std::pair<std::string, std::string>;  // name, bytes
 
-class AnalysisFixture : public ::testing::Test {
+class AnalysisFixture : public WindowFixture {
 protected:
     // Every test starts from a fresh program's gates and caches.
     void SetUp() override;
@@ -41,9 +26,6 @@ protected:
     void Analyze(const std::string& folder);
     void PressAnalyze();
 
-    QStringList messages;  // before app: the window may report while app tears it down
-    TApplication app;
-    TMainForm* form = nullptr;
     QTemporaryDir temp;
 
 private:
@@ -53,5 +35,8 @@ private:
 // Lines of a session-format file: a first keystroke, then one keystroke per interval
 // (negative: an error), each line "increment<TAB>first<TAB>second".
 std::string SessionLines(int firstIncrement, const std::vector<int>& intervals);
+// The lines of one session of ten keystrokes, two of them errors, with a session time of
+// 600 ms: one point on each series it draws.
+std::string TwoErrorSession(int firstIncrement = 0);
 // Lines of a line-format file: keystrokes at the given times, the listed ones errors.
 std::string LineFormatLines(const std::vector<int>& times, const std::vector<int>& errorsAt = {});

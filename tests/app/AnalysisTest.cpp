@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::string OneSession = "*\n" + SessionLines(0, {200, 210, -400, 190, 800, 205, 195, -150, 220});
+const std::string OneSession = "*\n" + TwoErrorSession();
 
 std::vector<ChartPoint> Bar(double x, TColor color)
 {

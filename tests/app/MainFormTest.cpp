@@ -1,11 +1,10 @@
 // The main window as a user meets it: its start state, the folder box filling the file
 // list, the hidden study page, the upper chart's click and the layout on resizing.
 #include "Exceptions.h"
-#include "TApplication.h"
 #include "TDirectoryEdit.h"
-#include "Tmainform.h"
 #include "TLineSeries.h"
 #include "TPointSeries.h"
+#include "WindowTestSupport.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -40,7 +39,7 @@ QStringList ListedNames(const TMainForm& form)
 
 void Touch(const QString& path)
 {
-    std::ofstream(QFile::encodeName(path).toStdString()) << "*\n";
+    WriteBytes(path, "*\n");
 }
 
 QStringList RootStatEntries()
@@ -51,25 +50,13 @@ QStringList RootStatEntries()
         QDir::Name | QDir::IgnoreCase);
 }
 
-class MainFormTest : public ::testing::Test {
+class MainFormTest : public WindowFixture {
 protected:
-    void SetUp() override
-    {
-        app.SetMessageSink([this](const QString& text) { messages << text; });
-        app.Initialize();
-        app.Title = QStringLiteral("Kelvorn");
-        app.CreateForm(form);
-        ASSERT_NE(form, nullptr);
-    }
-
     // QTemporaryDir cannot remove names that are not valid UTF-8.
     void TearDown() override { std::filesystem::remove_all(FolderText()); }
 
     std::string FolderText() const { return QFile::encodeName(folder.path()).toStdString(); }
 
-    QStringList messages;  // before app: the form may report while app tears it down
-    TApplication app;
-    TMainForm* form = nullptr;
     QTemporaryDir folder;
 };
 
@@ -136,7 +123,7 @@ TEST_F(MainFormTest, ListedPathGivesBackTheNameBytesAsFound)
 {
     // Not valid UTF-8: the shown text cannot carry these bytes back to the file system.
     const std::string odd = "\xff\xc0odd.stat";
-    std::ofstream(FolderText() + "/" + odd) << "*\n";
+    WriteBytes(FolderText() + "/" + odd, "*\n");
     Touch(QDir(folder.path()).filePath(QStringLiteral("plain.stat")));
 
     form->DirEdit->SetText(FolderText());

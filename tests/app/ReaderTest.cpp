@@ -148,12 +148,11 @@ TEST_F(ReaderTest, AKeystrokeTimeOfZeroIsAnOrdinaryTime)
     EXPECT_EQ(AllYValues(), fromZero);
 
     ClearCharts();
-    const std::vector<int> intervals = {200, 210, -400, 190, 800, 205, 195, -150, 220};
-    ReadSessionFormat("*\n" + SessionLines(0, intervals));
+    ReadSessionFormat("*\n" + TwoErrorSession(0));
     const auto sessionFromZero = AllYValues();
     ClearCharts();
     PrevSessionErrors = 0;
-    ReadSessionFormat("*\n" + SessionLines(1000, intervals));
+    ReadSessionFormat("*\n" + TwoErrorSession(1000));
     EXPECT_EQ(AllYValues(), sessionFromZero);
 }
 
@@ -182,7 +181,7 @@ TEST_F(ReaderTest, SessionPointsStandAtAccAfterTheSessionTimeIsAdded)
 // keeps the error count of the last real session.
 TEST_F(ReaderTest, SessionsWithoutKeystrokesAddNothing)
 {
-    const std::string session = SessionLines(0, {200, 210, -400, 190, 800, 205, 195, -150, 220});
+    const std::string session = TwoErrorSession();
     struct EmptyCase {
         const char* name;
         std::string text;

@@ -1,9 +1,7 @@
 #include "StudyFixture.h"
 
 #include "TChart.h"
-#include "TChartSeries.h"
 
-#include <QFile>
 #include <QTimer>
 
 #include <cmath>
@@ -23,26 +21,11 @@ std::string Session(const std::vector<int>& intervals, int lastErrors)
     return text;
 }
 
-void WriteBytes(const QString& path, const std::string& text)
+double YAt(const std::vector<ChartPoint>& points, double x)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(text.data(), static_cast<qint64>(text.size()));
-}
-
-std::vector<Point> PointsOf(const TChartSeries& series)
-{
-    std::vector<Point> points;
-    for (int i = 0; i < series.Count(); ++i)
-        points.push_back({series.XValue(i), series.YValue(i), series.ValueColor(i)});
-    return points;
-}
-
-double YAt(const std::vector<Point>& points, double x)
-{
-    for (const Point& p : points)
-        if (p.x == x)
-            return p.y;
+    for (const ChartPoint& p : points)
+        if (p.X == x)
+            return p.Y;
     return std::nan("");
 }
 
@@ -82,7 +65,7 @@ WaitView StudyTest::View() const
 {
     WaitView view;
     for (int i = 0; i < form.chDistr->SeriesCount(); ++i)
-        view.series.push_back(PointsOf(form.chDistr->Series(i)));
+        view.series.push_back(Points(form.chDistr->Series(i)));
     view.speed = form.stSpeed->text();
     view.arrhythmia = form.stArrhytmic->text();
     view.errors = form.stErrors->text();

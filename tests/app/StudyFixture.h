@@ -4,43 +4,30 @@
 // wait begins, then the test's action for that wait runs (by default ">>" is pressed once
 // the wait blocks).
 
-#include "TApplication.h"
-#include "TColor.h"
-#include "Tmainform.h"
+#include "WindowTestSupport.h"
 
 #include <QString>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
-
-class TChartSeries;
 
 // A study line of seven fields: interval, two characters, speed, arrhythmia, errors and a
 // last integer.
 std::string Line(int interval, int errors = 0, int speed = 300, int arrhythmia = 20);
 // A session: its separator, then one line per interval, the last carrying `lastErrors`.
 std::string Session(const std::vector<int>& intervals, int lastErrors = 0);
-void WriteBytes(const QString& path, const std::string& text);
 
-struct Point {
-    double x;
-    double y;
-    TColor color;
-};
-
-std::vector<Point> PointsOf(const TChartSeries& series);
 // y at x of a series, or NaN when it has no point there.
-double YAt(const std::vector<Point>& points, double x);
+double YAt(const std::vector<ChartPoint>& points, double x);
 
 // chDistr's series in list order.
 enum SeriesIndex { MeanBins = 0, SessionBins = 1, Curve = 2, Unused = 3 };
 
 // What the page showed when a wait began.
 struct WaitView {
-    std::vector<std::vector<Point>> series;
+    std::vector<std::vector<ChartPoint>> series;
     QString speed, arrhythmia, errors, current, max;
     bool nextDown;
 };

@@ -48,8 +48,8 @@ TEST_F(StudyTest, GateAndMeanHistogramAcrossThreeSessions)
     ASSERT_EQ(waits.size(), 2u);
     const WaitView& first = waits[0];
     for (int k = 0; k < 50; ++k)
-        EXPECT_EQ(first.series[MeanBins][static_cast<std::size_t>(k)].y,
-                  first.series[SessionBins][static_cast<std::size_t>(k)].y);
+        EXPECT_EQ(first.series[MeanBins][static_cast<std::size_t>(k)].Y,
+                  first.series[SessionBins][static_cast<std::size_t>(k)].Y);
     EXPECT_EQ(first.errors, "3");
     EXPECT_EQ(first.current, "4");
 
@@ -88,11 +88,11 @@ TEST_F(StudyTest, BinsAndRejectedIntervals)
     ASSERT_EQ(view.series[SessionBins].size(), 50u);
     double total = 0;
     for (std::size_t k = 0; k < 50; ++k) {
-        const Point& bin = view.series[SessionBins][k];
-        EXPECT_EQ(bin.x, static_cast<double>(20 * k));
-        EXPECT_EQ(bin.color, clRed);
-        EXPECT_EQ(view.series[MeanBins][k].color, clBlue);
-        total += bin.y;
+        const ChartPoint& bin = view.series[SessionBins][k];
+        EXPECT_EQ(bin.X, static_cast<double>(20 * k));
+        EXPECT_EQ(bin.Color, clRed);
+        EXPECT_EQ(view.series[MeanBins][k].Color, clBlue);
+        total += bin.Y;
     }
     EXPECT_EQ(total, 4);
     EXPECT_EQ(YAt(view.series[SessionBins], 0), 2);
@@ -122,11 +122,11 @@ TEST_F(StudyTest, CurveIsTheScaledNormalDensity)
     WriteFile("a.stat", Session({100, 300}) + Session({500, 501}));
     Study();
     ASSERT_EQ(waits.size(), 2u);
-    const std::vector<Point>& curve = waits[0].series[Curve];
+    const std::vector<ChartPoint>& curve = waits[0].series[Curve];
     ASSERT_EQ(curve.size(), 999u);
-    EXPECT_EQ(curve.front().x, 1);
-    EXPECT_EQ(curve.back().x, 999);
-    EXPECT_EQ(curve.front().color, clWhite);
+    EXPECT_EQ(curve.front().X, 1);
+    EXPECT_EQ(curve.back().X, 999);
+    EXPECT_EQ(curve.front().Color, clWhite);
     const double peak = 15.8 / std::sqrt(2 * M_PI);
     EXPECT_NEAR(YAt(curve, 200), peak, 1e-12);
     EXPECT_NEAR(YAt(curve, 100), peak * std::exp(-0.5), 1e-12);

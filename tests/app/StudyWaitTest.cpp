@@ -21,7 +21,7 @@ TEST_F(StudyTest, StopDuringWaitThenAStudyThatEndsAtOnce)
     Study();
     ASSERT_EQ(waits.size(), 1u);
     EXPECT_EQ(form.Series1->Count(), 50);
-    EXPECT_EQ(YAt(PointsOf(*form.Series1), 100), 1);
+    EXPECT_EQ(YAt(Points(*form.Series1), 100), 1);
     EXPECT_TRUE(form.sbStop->isChecked());
     EXPECT_TRUE(form.bbDestStart->isEnabled());
 
