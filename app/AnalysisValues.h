@@ -13,8 +13,10 @@
 inline constexpr std::string_view SessionMark = "*";
 
 // Accumulated milliseconds as minutes on the time axis: Acc times the extended 1/60000,
-// rounded to double once (no whole-minute rounding).
-inline double AccMinutes(std::int32_t Acc)
+// rounded to double once (no whole-minute rounding). Acc is 64-bit so that years of
+// practice (past 2^31 ms, about 596 hours) keep counting up; the extended format holds
+// every 64-bit integer exactly.
+inline double AccMinutes(std::int64_t Acc)
 {
     return RoundToDouble(static_cast<Extended>(Acc) * MinutesPerMillisecond);
 }

@@ -1,7 +1,7 @@
 #include "IntervalStudy.h"
 
 #include "AnalysisValues.h"
-#include "Int32Wrap.h"
+#include "IntWrap.h"
 #include "KeystrokeFields.h"
 #include "StrToInt.h"
 #include "StudyCurve.h"
@@ -36,7 +36,12 @@ bool IntervalStudy::Run()
 bool IntervalStudy::LetMessagesRun()
 {
     Application->ProcessMessages();
-    return !closing_;
+    return !Interrupted();
+}
+
+bool IntervalStudy::Interrupted() const
+{
+    return closing_ || run_.RestartRequested();
 }
 
 bool IntervalStudy::ReadFile(int index)
@@ -134,13 +139,13 @@ void IntervalStudy::PlotHistograms()
 
 // Looks at the buttons before every wait, so a ">>" pressed earlier ends the wait at once.
 // Waiting blocks until an event comes instead of spinning. "Stop" is looked at first and
-// ends the run with ">>" left as it is; a close request ends it as well.
+// ends the run with ">>" left as it is; a close request or a new run's press ends it too.
 bool IntervalStudy::WaitForNextOrStop()
 {
     emit form_.StudyWaiting();
-    while (!form_.sbNext->isChecked() && !form_.sbStop->isChecked() && !closing_)
+    while (!form_.sbNext->isChecked() && !form_.sbStop->isChecked() && !Interrupted())
         Application->WaitMessage();
-    if (form_.sbStop->isChecked() || closing_)
+    if (form_.sbStop->isChecked() || Interrupted())
         return false;
     form_.sbNext->setChecked(false);
     return true;

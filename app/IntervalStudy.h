@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string_view>
 
+class RestartableRun;
 class TMainForm;
 class TStringList;
 
@@ -21,12 +22,14 @@ public:
     static constexpr int BinCount = 50;
     using Histogram = std::array<std::int32_t, BinCount>;
 
-    // `closing` is the window's close flag, looked at wherever messages have run: a close
-    // request ends the run as "Stop" does, and no further line is read.
-    IntervalStudy(TMainForm& form, const bool& closing) noexcept : form_(form), closing_(closing) {}
+    // `closing` is the window's close flag and `run` the study's press guard, both looked
+    // at wherever messages have run: a close request ends the run as "Stop" does, and so
+    // does a press of "Start" that asks for a new run; no further line is read.
+    IntervalStudy(TMainForm& form, const bool& closing, const RestartableRun& run) noexcept
+        : form_(form), closing_(closing), run_(run) {}
 
-    // True when every listed file was read; false when "Stop" or a close request ended
-    // the run.
+    // True when every listed file was read; false when "Stop", a close request or a
+    // request for a new run ended it.
     bool Run();
 
 private:
@@ -39,8 +42,11 @@ private:
     bool WaitForNextOrStop();
     void ReadDataLine(std::string_view line);
 
+    bool Interrupted() const;
+
     TMainForm& form_;
     const bool& closing_;
+    const RestartableRun& run_;
 
     Histogram SessionHistogram{};
     Histogram FileHistogram{};

@@ -98,7 +98,11 @@ KeystrokeLine ReadKeystrokeLine(std::string_view line, KeystrokeFields::Order or
     const int numberIndex = order == KeystrokeFields::Order::LastFirst ? 2 : 0;
     KeystrokeLine key{};
     key.Number = StrToInt(fields.Get(numberIndex));
-    key.First = CharAt(fields.Get(1), 1);
-    key.Second = CharAt(fields.Get(2 - numberIndex), 1);
+    // Both character fields are taken before either is read, so a line that lacks one
+    // reports the missing field, not an empty one (a session line "100<TAB>").
+    const std::string_view first = fields.Get(1);
+    const std::string_view second = fields.Get(2 - numberIndex);
+    key.First = CharAt(first, 1);
+    key.Second = CharAt(second, 1);
     return key;
 }

@@ -47,8 +47,9 @@ private:
 
 // The three fields both file formats read from a keystroke line, taken in this order so the
 // first fault of the line is the one reported: the integer (the line format's time, third
-// from the end; the session format's increment, first), then the first character of the
-// field after it, then the first character of the field after that.
+// from the end; the session format's increment, first), then the two character fields,
+// then the first character of each. (The line format's fields are all there once its
+// third from the end is, so only the session format can lack a character field.)
 struct KeystrokeLine {
     std::int32_t Number;
     char First;

@@ -2,13 +2,13 @@
 #include "Tmainform.h"
 
 #include "Anchors.h"
+#include "DisplayText.h"
 #include "Exceptions.h"
 #include "FileSearch.h"
 #include "TApplication.h"
 #include "TPointSeries.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QListWidgetItem>
 
 namespace {
@@ -25,23 +25,27 @@ constexpr QPoint DesignPosition(246, 161);
 constexpr QSize DesignPageSize(447, 429);
 
 // A listed entry: the name as shown, and the name's bytes as the file system gave them,
-// which the shown text cannot always give back (names that are not valid UTF-8).
+// which the shown text cannot always give back (names in code page 1251).
 constexpr int NameBytesRole = Qt::UserRole;
 
 // The file list sorts ignoring letter case; names equal in that sense keep a fixed order
-// by their exact text.
+// by their exact text, and names shown alike by their bytes, so the order never depends
+// on the order of the folder's listing.
 class TFileListItem : public QListWidgetItem {
 public:
     explicit TFileListItem(const std::string& name)
-        : QListWidgetItem(QFile::decodeName(QByteArray::fromStdString(name)))
+        : QListWidgetItem(QString::fromStdString(DisplayText(name)))
     {
         setData(NameBytesRole, QByteArray::fromStdString(name));
     }
 
     bool operator<(const QListWidgetItem& other) const override
     {
-        const int folded = text().compare(other.text(), Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : text() < other.text();
+        if (const int folded = text().compare(other.text(), Qt::CaseInsensitive); folded != 0)
+            return folded < 0;
+        if (const int exact = text().compare(other.text()); exact != 0)
+            return exact < 0;
+        return data(NameBytesRole).toByteArray() < other.data(NameBytesRole).toByteArray();
     }
 };
 
@@ -72,11 +76,16 @@ void TMainFormComponents::SetAnchors()
     ::SetAnchors(btAnalyze, akTop | akRight);
     ::SetAnchors(DirEdit, akLeft | akTop | akRight);
     ::SetAnchors(TabShits, akLeft | akTop | akRight | akBottom);
+    // The graph page's charts are aligned: the lower one to the page's bottom, at its
+    // height, the upper one to the rest. Anchors give exactly that: on a page lower than
+    // the lower chart, its top is cut, never its time axis.
+    tsGraph->resize(DesignPageSize);
+    ::SetAnchors(Chart, akLeft | akTop | akRight | akBottom);
+    ::SetAnchors(Chart2, akLeft | akRight | akBottom);
     tsPeriodResearch->resize(DesignPageSize);
     ::SetAnchors(chDistr, akLeft | akTop | akRight | akBottom);
     ::SetAnchors(Panel1, akLeft | akBottom);
-    // lbFilesList has no anchors: it keeps its place and size. The graph page's two charts
-    // are placed by its layout.
+    // lbFilesList has no anchors: it keeps its place and size.
 }
 
 void TMainForm::BindEvents()

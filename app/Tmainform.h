@@ -3,6 +3,7 @@
 // statistics files onto the two charts of the graph page, and the interval study of the
 // hidden third page. Components carry the names of the form description (Tmainform.ui).
 
+#include "RestartableRun.h"
 #include "TChart.h"
 #include "TStringList.h"
 #include "Ttrend.h"
@@ -68,9 +69,10 @@ public:
     void ChartClick(QObject* Sender);
     void FormCreate(QObject* Sender);
 
-    // The readers of the two statistics-file formats; they move Acc on.
-    void AnalyzeLineFile(TStringList& Lines, std::int32_t& Acc);
-    void AnalyzeSessionFile(TStringList& Lines, std::int32_t& Acc);
+    // The readers of the two statistics-file formats; they move Acc, the accumulated
+    // typing time in ms, on.
+    void AnalyzeLineFile(TStringList& Lines, std::int64_t& Acc);
+    void AnalyzeSessionFile(TStringList& Lines, std::int64_t& Acc);
 
     // The path of the listed file at `index`: the folder box's text as it stands, the path
     // delimiter and the item's name, as built (nothing trimmed or normalised). An index
@@ -86,12 +88,19 @@ protected:
 
 private:
     void BindEvents();
+    // One pass of the analysis over the listed files; it ends early when a press asks for
+    // a new run or the file list is refilled.
+    void RunAnalysis();
 
-    // Bumped by every analysis run and every refill of the file list: a run that finds it
-    // changed after letting messages run was overtaken and reads no further file.
+    // Bumped by every refill of the file list: a run that finds it changed after letting
+    // messages run was overtaken and reads no further file.
     std::uint64_t FileListGeneration = 0;
     // Set when the window closes, so a waiting or reading study ends.
     bool Closing = false;
+    // The analysis and the study each run once at a time; a press of their button while
+    // they run makes them start over.
+    RestartableRun AnalysisRun;
+    RestartableRun StudyRun;
 };
 
 // Joins the folder box's text and a listed name, for the search pattern and every path.

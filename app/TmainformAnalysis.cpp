@@ -3,7 +3,7 @@
 #include "Tmainform.h"
 
 #include "AnalysisValues.h"
-#include "TApplication.h"
+#include "PaintPacer.h"
 #include "TLineSeries.h"
 
 namespace {
@@ -30,19 +30,25 @@ void TMainForm::btAnalyzeClick(QObject* /*Sender*/)
 {
     // The charts being filled are brought to the front, whatever page showed.
     TabShits->setCurrentWidget(tsGraph);
-    const std::uint64_t generation = ++FileListGeneration;
+    AnalysisRun.Press([this] { RunAnalysis(); });
+}
+
+void TMainForm::RunAnalysis()
+{
+    const std::uint64_t generation = FileListGeneration;
     ClearAllSeries(*Chart);
     ClearAllSeries(*Chart2);
     Trend1.Clear();
     Trend2.Clear();
     Trend3.Clear();
     Trend4.Clear();
-    std::int32_t Acc = 0;
+    PaintPacer pacer{Chart, Chart2};
+    std::int64_t Acc = 0;
     for (int i = 0; i < lbFilesList->count(); ++i) {
-        Application->ProcessMessages();
-        // A nested run or a refill of the file list has taken over: going on would mix its
-        // points with this run's, or read the new list from the middle.
-        if (FileListGeneration != generation)
+        pacer.ProcessMessages();
+        // A press has asked for a new run, or a refill of the file list has taken over:
+        // going on would mix the points of two runs, or read the new list from the middle.
+        if (AnalysisRun.RestartRequested() || FileListGeneration != generation)
             return;
         TStringList Lines;
         Lines.LoadFromFile(ListedFilePath(i));

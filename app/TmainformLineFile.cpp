@@ -3,7 +3,7 @@
 #include "Tmainform.h"
 
 #include "AnalysisValues.h"
-#include "Int32Wrap.h"
+#include "IntWrap.h"
 #include "KeystrokeFields.h"
 #include "TBarSeries.h"
 #include "TPointSeries.h"
@@ -24,7 +24,7 @@ constexpr std::int32_t LineErrorGate = 4;
 // Each measure is asked right before its point is added: a fault in a later measure keeps
 // the points added before it, and the shared speed/arrhythmia caches see the calls in the
 // reader's fixed order.
-void PlotTypingLine(TMainForm& form, TStatisticMaster& master, std::int32_t Acc)
+void PlotTypingLine(TMainForm& form, TStatisticMaster& master, std::int64_t Acc)
 {
     master.GetArrhythmia();  // refreshes the shared arrhythmia cache, drawn or not
     const double x = AccMinutes(Acc);
@@ -43,7 +43,7 @@ void PlotTypingLine(TMainForm& form, TStatisticMaster& master, std::int32_t Acc)
 
 } // namespace
 
-void TMainForm::AnalyzeLineFile(TStringList& Lines, std::int32_t& Acc)
+void TMainForm::AnalyzeLineFile(TStringList& Lines, std::int64_t& Acc)
 {
     TStatisticMaster master;
     master.NewSession();
@@ -52,9 +52,10 @@ void TMainForm::AnalyzeLineFile(TStringList& Lines, std::int32_t& Acc)
         // Fields from the end: the time, then the first and the second character.
         const KeystrokeLine key = ReadKeystrokeLine(Lines.Get(i), KeystrokeFields::Order::LastFirst);
         const std::int32_t time = key.Number;
-        // Only Acc is capped; the accumulator gets the file's own time, a 0 included: a
-        // time read from a file is never "now".
-        Acc = WrapAdd(Acc, std::min(WrapSub(time, previousTime), MaxStep));
+        // Only Acc's step is capped; the step is the 32-bit difference of two file times,
+        // and the accumulator gets the file's own time, a 0 included: a time read from a
+        // file is never "now".
+        Acc = WrapAdd64(Acc, std::min(WrapSub(time, previousTime), MaxStep));
         master.AddKeyAt(key.First, key.Second, static_cast<std::uint32_t>(time));
         previousTime = time;
         if (master.Correct - master.Errors >= TypingLineLength)

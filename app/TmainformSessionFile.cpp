@@ -3,7 +3,7 @@
 #include "Tmainform.h"
 
 #include "AnalysisValues.h"
-#include "Int32Wrap.h"
+#include "IntWrap.h"
 #include "KeystrokeFields.h"
 #include "TBarSeries.h"
 #include "TPointSeries.h"
@@ -20,14 +20,14 @@ constexpr std::int32_t SessionErrorGate = 10;
 
 // Trimming comes first so every measure reads the trimmed statistics; the measures are
 // asked in this fixed order because speed and arrhythmia update the shared caches.
-void CloseSession(TMainForm& form, TStatisticMaster& master, std::int32_t& Acc)
+void CloseSession(TMainForm& form, TStatisticMaster& master, std::int64_t& Acc)
 {
     master.TrimExtremes();
     const std::int32_t speed = master.GetSpeed();
     const std::int32_t arrhythmia = master.GetArrhythmia();
     const std::int32_t errors = master.GetErrors();
     const std::int32_t dantel = master.GetDantel();
-    Acc = WrapAdd(Acc, master.GetSessionTime());
+    Acc = WrapAdd64(Acc, master.GetSessionTime());
     master.NewSession();
     const double x = AccMinutes(Acc);
     if (PrevSessionErrors < SessionErrorGate) {
@@ -44,7 +44,7 @@ void CloseSession(TMainForm& form, TStatisticMaster& master, std::int32_t& Acc)
 
 } // namespace
 
-void TMainForm::AnalyzeSessionFile(TStringList& Lines, std::int32_t& Acc)
+void TMainForm::AnalyzeSessionFile(TStringList& Lines, std::int64_t& Acc)
 {
     if (Lines.Get(0) == SessionMark)
         Lines.Delete(0);
@@ -52,7 +52,9 @@ void TMainForm::AnalyzeSessionFile(TStringList& Lines, std::int32_t& Acc)
 
     TStatisticMaster master;
     master.NewSession();
-    std::int32_t time = Acc;  // running keystroke time; session times never set it back
+    // The running keystroke time: the low 32 bits of Acc at the file's start, moved on by
+    // the increments only (session times never set it back).
+    std::int32_t time = static_cast<std::int32_t>(Acc);
     bool sessionHasKeys = false;
     for (int i = 0; i < Lines.Count(); ++i) {
         const std::string_view line = Lines.Get(i);

@@ -5,12 +5,15 @@
 #include "Tmainform.h"
 
 // Runs the whole study. "Start" stays disabled while it runs; after "Stop", a close
-// request or a failure it stays so until "Stop" is clicked.
+// request or a failure it stays so until "Stop" is clicked. "Start" pressed while a study
+// runs (Stop enables it) starts that study over rather than a second one inside it.
 void TMainForm::bbDestStartClick(QObject* /*Sender*/)
 {
-    bbDestStart->setEnabled(false);
-    if (IntervalStudy(*this, Closing).Run())
-        bbDestStart->setEnabled(true);
+    StudyRun.Press([this] {
+        bbDestStart->setEnabled(false);
+        if (IntervalStudy(*this, Closing, StudyRun).Run())
+            bbDestStart->setEnabled(true);
+    });
 }
 
 // A running study learns of the stop from the button's state, not from here.

@@ -1,7 +1,7 @@
 #include "Tmathstatistic.h"
 
 #include "Exceptions.h"
-#include "Int32Wrap.h"
+#include "IntWrap.h"
 
 #include <cmath>
 

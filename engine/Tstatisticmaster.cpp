@@ -1,7 +1,7 @@
 #include "Tstatisticmaster.h"
 
 #include "IntervalList.h"
-#include "Int32Wrap.h"
+#include "IntWrap.h"
 #include "TickCount.h"
 
 std::int32_t CacheSpeed = 0;

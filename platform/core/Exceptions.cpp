@@ -1,5 +1,7 @@
 #include "Exceptions.h"
 
+#include "DisplayText.h"
+
 #include <utility>
 
 Exception::Exception(std::string message) : message_(std::move(message)) {}
@@ -7,9 +9,9 @@ Exception::Exception(std::string message) : message_(std::move(message)) {}
 EStringListError::EStringListError(int index)
     : Exception("List index out of bounds (" + std::to_string(index) + ")") {}
 
-EConvertError EConvertError::InvalidInteger(const std::string& text)
+EConvertError EConvertError::InvalidInteger(std::string_view text)
 {
-    return EConvertError("'" + text + "' is not a valid integer value");
+    return EConvertError("'" + QuotedText(text) + "' is not a valid integer value");
 }
 
 ERangeError::ERangeError(int index, int length)
@@ -22,4 +24,4 @@ EInvalidOp::EInvalidOp() : EMathError("Invalid floating point operation") {}
 
 EOverflow::EOverflow() : EMathError("Floating point overflow") {}
 
-EFOpenError::EFOpenError(const std::string& path) : Exception("Cannot open file " + path) {}
+EFOpenError::EFOpenError(const std::string& path) : Exception("Cannot open file " + DisplayPath(path)) {}

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 #include <utility>
 
 class Exception : public std::exception {
@@ -22,10 +23,11 @@ public:
     explicit EStringListError(int index);
 };
 
-// A text that is no integer: "'%s' is not a valid integer value".
+// A text that is no integer: "'%s' is not a valid integer value", the text quoted as
+// QuotedText shows it (a field of a file may be any length and in any encoding).
 class EConvertError : public Exception {
 public:
-    static EConvertError InvalidInteger(const std::string& text);
+    static EConvertError InvalidInteger(std::string_view text);
 
 private:
     explicit EConvertError(std::string message) : Exception(std::move(message)) {}
@@ -58,7 +60,8 @@ public:
     EOverflow();
 };
 
-// A file that cannot be opened or read: "Cannot open file %s".
+// A file that cannot be opened or read: "Cannot open file %s", the path as DisplayPath
+// shows it.
 class EFOpenError : public Exception {
 public:
     explicit EFOpenError(const std::string& path);

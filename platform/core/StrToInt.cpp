@@ -2,8 +2,6 @@
 
 #include "Exceptions.h"
 
-#include <string>
-
 namespace {
 
 // Blanks (spaces and tabs) may precede the number; other controls may not.
@@ -86,6 +84,6 @@ std::int32_t StrToInt(std::string_view text)
 {
     std::int32_t result = 0;
     if (!TryStrToInt(text, result))
-        throw EConvertError::InvalidInteger(std::string(text));
+        throw EConvertError::InvalidInteger(text);
     return result;
 }

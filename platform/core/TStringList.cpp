@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -28,41 +30,47 @@ private:
     int fd_;
 };
 
-// A first guess at the buffer: the size of a regular file plus one byte, so that the
-// final read that reports the end needs no growth.
-std::size_t InitialCapacity(int fd)
-{
-    struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0)
-        return static_cast<std::size_t>(info.st_size) + 1;
-    return 64 * 1024;
-}
+// Bytes read at a time: a NUL near the start of a huge file is found without holding it.
+constexpr std::size_t ChunkSize = 64 * 1024;
 
-// The whole file as bytes. Opening and reading fail alike: a folder opens on Linux, and
-// only its first read reports EISDIR.
-std::string ReadWholeFile(const std::string& path)
+// The descriptor's bytes up to the first NUL, which ends the text: what follows it is
+// never read. Once a first chunk holds no NUL, room for the whole file is made at once.
+std::string ReadUpToNul(int fd, std::size_t fileSize, const std::string& path)
 {
-    if (path.find('\0') != std::string::npos)
-        throw EFOpenError(path);
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0)
-        throw EFOpenError(path);
-    std::string bytes(InitialCapacity(file.Get()), '\0');
-    std::size_t used = 0;
+    std::string text;
+    const auto chunk = std::make_unique_for_overwrite<char[]>(ChunkSize);
     for (;;) {
-        if (used == bytes.size())
-            bytes.resize(bytes.size() * 2);
-        const ssize_t got = read(file.Get(), bytes.data() + used, bytes.size() - used);
+        const ssize_t got = read(fd, chunk.get(), ChunkSize);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             throw EFOpenError(path);
         if (got == 0)
-            break;
-        used += static_cast<std::size_t>(got);
+            return text;
+        const auto size = static_cast<std::size_t>(got);
+        const auto* nul = static_cast<const char*>(std::memchr(chunk.get(), '\0', size));
+        if (nul == nullptr && text.empty())
+            text.reserve(fileSize);
+        text.append(chunk.get(), nul == nullptr ? size : static_cast<std::size_t>(nul - chunk.get()));
+        if (nul != nullptr)
+            return text;
     }
-    bytes.resize(used);
-    return bytes;
+}
+
+// The file's text. Only a regular file is read: opening a FIFO would wait for a writer and
+// a device may never end, so the file is opened without waiting and what was opened is
+// looked at first. A folder, which opens on Linux, is refused the same way.
+std::string ReadTextFile(const std::string& path)
+{
+    if (path.find('\0') != std::string::npos)
+        throw EFOpenError(path);
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (file.Get() < 0)
+        throw EFOpenError(path);
+    struct stat info {};
+    if (fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+        throw EFOpenError(path);
+    return ReadUpToNul(file.Get(), static_cast<std::size_t>(info.st_size), path);
 }
 
 // An upper bound of the line count, so the list grows once.
@@ -111,7 +119,7 @@ void TStringList::Clear() noexcept
     lines_.clear();
 }
 
-void TStringList::LoadFromFile(const std::string& path) { SetBytes(ReadWholeFile(path)); }
+void TStringList::LoadFromFile(const std::string& path) { SetBytes(ReadTextFile(path)); }
 
 void TStringList::SetText(std::string_view text) { SetBytes(std::string(text)); }
 

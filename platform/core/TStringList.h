@@ -23,7 +23,8 @@ public:
 
     // Replaces the contents with the file's lines: CR LF, lone CR and lone LF end a line;
     // a line end at the very end starts no further line; a NUL byte ends the text.
-    // A file that cannot be opened or read (a folder included) raises EFOpenError.
+    // Reading stops at the NUL. A file that cannot be opened or read, and anything that
+    // is not a regular file (a folder, FIFO, device or socket), raises EFOpenError.
     void LoadFromFile(const std::string& path);
     // The same line rules, applied to bytes already in memory.
     void SetText(std::string_view text);

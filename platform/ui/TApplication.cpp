@@ -1,12 +1,13 @@
 #include "TApplication.h"
 
+#include "DisplayText.h"
+
 #include <QApplication>
-#include <QByteArrayView>
 #include <QEventLoop>
 #include <QMessageBox>
-#include <QStringDecoder>
 #include <QWidget>
 
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -14,22 +15,23 @@ TApplication* Application = nullptr;
 
 namespace {
 
-// Messages are 8-bit text; some carry bytes from a file (the text of a bad integer
-// field), which need not be UTF-8. Latin-1 shows every such byte as some character.
-QString DecodeMessage(const std::string& bytes)
+// The framework's message for exhausted memory; the standard library's own text
+// ("std::bad_alloc") would mean nothing to the user.
+constexpr const char* OutOfMemoryMessage = "Out of memory";
+
+std::string MessageOf(const std::exception& e)
 {
-    const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(view);
-    return utf8.hasError() ? QString::fromLatin1(view) : text;
+    if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr)
+        return OutOfMemoryMessage;
+    return e.what();
 }
 
 }  // namespace
 
 QString ExceptionMessageText(const std::exception& e)
 {
-    const std::string message = e.what();
-    QString text = DecodeMessage(message);
+    const std::string message = MessageOf(e);
+    QString text = QString::fromStdString(DisplayText(message));
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
         text += QLatin1Char('.');
     return text;

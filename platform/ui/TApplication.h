@@ -58,7 +58,8 @@ private:
 
 // The message box text: the message, plus "." when its last character's code is above
 // that of "." (compared as bytes, so any non-ASCII last character gets one). The bytes
-// are read as UTF-8, or as Latin-1 where they are not valid UTF-8. Shared by box and sink.
+// are shown as DisplayText shows them; exhausted memory (std::bad_alloc) gives the
+// framework's "Out of memory". Shared by box and sink.
 QString ExceptionMessageText(const std::exception& e);
 
 // The one application object of the program; null while none exists.

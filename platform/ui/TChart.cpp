@@ -51,13 +51,14 @@ void TChart::paintEvent(QPaintEvent* /*event*/)
     const ChartLayout layout = LayOutChart(*this, fontMetrics());
     const QColor ink = palette().color(QPalette::WindowText);
     painter.fillRect(rect(), palette().color(QPalette::Window));
+    // The axes go under the series: a separator bar at x = 0 lies on the left axis line.
+    PaintAxes(painter, layout, ink);
     painter.save();
     painter.setClipRect(layout.plot);
     for (const auto& series : series_)
         if (series->Active() && series->Count() > 0)
             series->Draw(painter, layout.map, layout.plot);
     painter.restore();
-    PaintAxes(painter, layout, ink);
     PaintTitle(painter, layout, Title, ink);
     PaintLegend(painter, layout);
 }

@@ -7,6 +7,8 @@
 #include "TLineSeries.h"
 #include "TPointSeries.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,11 +30,15 @@ std::string Repeat(const std::string& line, int times)
     return text;
 }
 
+// What stands in the folder under the second file's name.
+enum class Entry { File, Folder, Fifo, LinkToDevice };
+
 struct ErrorCase {
     const char* name;
-    std::string bad;          // the second file's bytes; empty: a folder of that name
+    std::string bad;          // the second file's bytes
     std::string message;      // "%s" stands for the bad file's path
     std::vector<TColor> bars; // the run's separator bars
+    Entry entry = Entry::File;
 };
 
 const std::vector<TColor> SessionBars = {clNavy, clNavy};
@@ -55,6 +61,7 @@ std::vector<ErrorCase> ErrorCases()
          LineBars},
         {"session line of one field", "*\n100\n", "List index out of bounds (1)", SessionBars},
         {"session line of two fields", "*\n100\ta\n", "List index out of bounds (2)", SessionBars},
+        {"session line of one tab", "*\n100\t\n", "List index out of bounds (2)", SessionBars},
         {"session increment not an integer", "*\nabc\ta\ta\n", "'abc' is not a valid integer value.",
          SessionBars},
         {"session empty line", "*\n\n", "'' is not a valid integer value.", SessionBars},
@@ -63,7 +70,14 @@ std::vector<ErrorCase> ErrorCases()
         {"session second character empty", "*\n100\ta\t\n", RangeErrorText(), SessionBars},
         {"session keystrokes at one time", "*\n0\ta\ta\n0\ta\ta\n0\ta\ta\n", "Floating point division by zero.",
          SessionBars},
-        {"folder named like a file", "", "Cannot open file %s.", {clNavy}},
+        {"folder named like a file", "", "Cannot open file %s.", {clNavy}, Entry::Folder},
+        {"FIFO named like a file", "", "Cannot open file %s.", {clNavy}, Entry::Fifo},
+        {"link to an endless device", "", "Cannot open file %s.", {clNavy}, Entry::LinkToDevice},
+        // The trainer writes Windows Cyrillic: "время" in code page 1251.
+        {"field in code page 1251", "\xE2\xF0\xE5\xEC\xFF\ta\ta\n", "'время' is not a valid integer value.",
+         LineBars},
+        {"huge field quoted in part", std::string(1 << 20, '7') + "\tq\tq\n",
+         "'" + std::string(255, '7') + "...' is not a valid integer value.", LineBars},
     };
 }
 
@@ -74,10 +88,20 @@ protected:
         const std::string folder =
             WriteFolder({{"a_good.stat", GoodSession}, {"c_unread.stat", GoodSession}});
         const std::string bad = folder + "/b_bad.stat";
-        if (c.bad.empty())
-            std::filesystem::create_directory(bad);
-        else
+        switch (c.entry) {
+        case Entry::File:
             WriteBytes(bad, c.bad);
+            break;
+        case Entry::Folder:
+            std::filesystem::create_directory(bad);
+            break;
+        case Entry::Fifo:
+            EXPECT_EQ(mkfifo(bad.c_str(), 0600), 0);
+            break;
+        case Entry::LinkToDevice:
+            std::filesystem::create_symlink("/dev/zero", bad);
+            break;
+        }
         return folder;
     }
 

@@ -268,4 +268,19 @@ TEST_F(MainFormTest, EnlargingTheWindowKeepsTheLayoutRules)
     EXPECT_EQ(form->Panel1->geometry(), QRect(4, study->height() - 69, 269, 69));
 }
 
+// The lower chart is aligned to the page's bottom: on a page lower than the chart, its
+// top is cut and its time axis stays in sight.
+TEST_F(MainFormTest, APageLowerThanTheLowerChartCutsItsTop)
+{
+    form->show();
+    const int graphHeight = form->tsGraph->height();
+    const int shrink = graphHeight - 150;
+    form->resize(form->size() - QSize(0, shrink));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->tsGraph->height() == 150; }));
+
+    const QWidget* page = form->tsGraph;
+    EXPECT_EQ(form->Chart2->geometry(), QRect(0, page->height() - 197, page->width(), 197));
+    EXPECT_EQ(form->Chart->height(), 0);
+}
+
 }  // namespace

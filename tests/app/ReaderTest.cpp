@@ -3,6 +3,7 @@
 // a keystroke time of 0 and for sessions without keystrokes.
 #include "AnalysisFixture.h"
 
+#include "CheckedFloat.h"
 #include "Exceptions.h"
 #include "TBarSeries.h"
 #include "TPointSeries.h"
@@ -39,14 +40,14 @@ std::vector<double> YValues(const TChartSeries& series)
 
 class ReaderTest : public AnalysisFixture {
 protected:
-    std::int32_t ReadLineFormat(const std::string& text, std::int32_t Acc = 0)
+    std::int64_t ReadLineFormat(const std::string& text, std::int64_t Acc = 0)
     {
         TStringList lines = LinesOf(text);
         form->AnalyzeLineFile(lines, Acc);
         return Acc;
     }
 
-    std::int32_t ReadSessionFormat(const std::string& text, std::int32_t Acc = 0)
+    std::int64_t ReadSessionFormat(const std::string& text, std::int64_t Acc = 0)
     {
         TStringList lines = LinesOf(text);
         form->AnalyzeSessionFile(lines, Acc);
@@ -76,8 +77,8 @@ protected:
 struct AccCase {
     const char* name;
     std::vector<int> times;
-    std::int32_t start;
-    std::int32_t end;
+    std::int64_t start;
+    std::int64_t end;
 };
 
 TEST_F(ReaderTest, LineFormatMovesAccByTheStepsCappedAt10000)
@@ -90,8 +91,9 @@ TEST_F(ReaderTest, LineFormatMovesAccByTheStepsCappedAt10000)
         {"10001 is capped", {1, 10002}, 0, 10001},
         {"times that go back lower Acc", {3000, 1000}, 0, 1000},
         {"a negative first time", {-5000}, 0, -5000},
-        {"32-bit wrap-around, not overflow", {5000}, INT_MAX - 1000, INT_MIN + 3999},
-        {"a step across the whole 32-bit range", {INT_MIN, INT_MAX}, 0, INT_MAX},
+        {"Acc goes on past 2^31 ms", {5000}, INT_MAX - 1000, INT_MAX + 4000LL},
+        // The step is the 32-bit difference of the two times: INT_MAX - INT_MIN wraps to -1.
+        {"a step across the whole 32-bit range", {INT_MIN, INT_MAX}, 0, INT_MIN - 1LL},
     };
     for (const AccCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,7 +161,7 @@ TEST_F(ReaderTest, AKeystrokeTimeOfZeroIsAnOrdinaryTime)
 TEST_F(ReaderTest, SessionFormatDropsTheFirstMarkAndAppendsOne)
 {
     TStringList lines = LinesOf("*\n100\ta\ta\n");
-    std::int32_t Acc = 0;
+    std::int64_t Acc = 0;
     form->AnalyzeSessionFile(lines, Acc);
     ASSERT_EQ(lines.Count(), 2);
     EXPECT_EQ(lines.Get(0), "100\ta\ta");
@@ -175,6 +177,31 @@ TEST_F(ReaderTest, SessionPointsStandAtAccAfterTheSessionTimeIsAdded)
 
     EXPECT_EQ(ReadSessionFormat(file, 500), 90500);
     EXPECT_DOUBLE_EQ(form->srErrors->XValue(1), 90500.0 / 60000);
+}
+
+// Past 2^31 ms (about 596 hours) of typing, x goes on growing and the points go at the
+// end of their series; the keystroke times stay 32-bit, so the measures do not change.
+TEST_F(ReaderTest, PointsPast596HoursOfTypingKeepTheirPlaceOnTheTimeAxis)
+{
+    const std::string file = "*\n" + TwoErrorSession() + "*\n" + TwoErrorSession();
+    ReadSessionFormat(file);
+    const auto fromZero = AllYValues();
+    ClearCharts();
+    PrevSessionErrors = 0;
+    const std::int64_t start = INT_MAX - 299LL;
+    EXPECT_EQ(ReadSessionFormat(file, start), start + 1200);
+    EXPECT_EQ(AllYValues(), fromZero);
+    const std::vector<ChartPoint> expected = {
+        {RoundToDouble((start + 600) * MinutesPerMillisecond), 2000.0 / 79, clRed},
+        {RoundToDouble((start + 1200) * MinutesPerMillisecond), 2000.0 / 79, clRed},
+    };
+    EXPECT_EQ(Points(*form->srErrors), expected);
+
+    ClearCharts();
+    const std::int64_t lineStart = 3LL * INT_MAX;
+    EXPECT_EQ(ReadLineFormat(LineFormatLines(TypingTimes(1000, 79)), lineStart), lineStart + 16600);
+    ASSERT_EQ(form->srErrors->Count(), 1);
+    EXPECT_GT(form->srErrors->XValue(0), 3.0 * INT_MAX / 60000);
 }
 
 // A session without keystrokes has nothing to measure: no points, no time, and the gate
@@ -198,7 +225,7 @@ TEST_F(ReaderTest, SessionsWithoutKeystrokesAddNothing)
         SCOPED_TRACE(c.name);
         ClearCharts();
         PrevSessionErrors = 7;
-        const std::int32_t Acc = ReadSessionFormat(c.text, 1234);
+        const std::int64_t Acc = ReadSessionFormat(c.text, 1234);
         EXPECT_EQ(form->srErrors->Count(), c.groups);
         EXPECT_EQ(form->srArrhytmic->Count(), c.groups);
         EXPECT_EQ(Acc, c.groups == 0 ? 1234 : 1234 + 600);
@@ -209,7 +236,7 @@ TEST_F(ReaderTest, SessionsWithoutKeystrokesAddNothing)
 TEST_F(ReaderTest, SessionFormatOfNoLinesRaisesTheListIndexError)
 {
     TStringList lines;
-    std::int32_t Acc = 0;
+    std::int64_t Acc = 0;
     try {
         form->AnalyzeSessionFile(lines, Acc);
         ADD_FAILURE() << "no error";

@@ -1,3 +1,4 @@
+#include "DisplayText.h"
 #include "Exceptions.h"
 #include "StrToInt.h"
 
@@ -96,7 +97,7 @@ TEST(StrToInt, RejectedFormsNameTheWholeText)
             StrToInt(text);
             ADD_FAILURE() << "accepted";
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), "'" + text + "' is not a valid integer value");
+            EXPECT_EQ(e.Message(), "'" + DisplayText(text) + "' is not a valid integer value");
         }
     }
 }

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -104,6 +110,95 @@ TEST(TStringList, UnopenableOrUnreadablePathRaisesOpenErrorAndKeepsTheList)
         }
         EXPECT_EQ(LinesOf(list), Lines{"kept"});
     }
+}
+
+// A socket bound at `path`, the kind of entry a folder may hold beside files.
+class BoundSocket {
+public:
+    explicit BoundSocket(const std::string& path) : fd_(socket(AF_UNIX, SOCK_STREAM, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        bound_ = fd_ >= 0 && bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~BoundSocket()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    bool Bound() const { return bound_; }
+
+private:
+    int fd_;
+    bool bound_ = false;
+};
+
+// None of these may block or be read: a FIFO without a writer would wait forever, and the
+// devices never end. A symbolic link is followed to what it names.
+TEST(TStringList, WhatIsNoRegularFileRaisesOpenErrorWithoutBeingRead)
+{
+    const TempFolder folder;
+    const std::string fifo = folder.Path() + "/fifo.stat";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = folder.Path() + "/zero.stat";
+    ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+    const std::string random = folder.Path() + "/random.stat";
+    ASSERT_EQ(symlink("/dev/urandom", random.c_str()), 0);
+    const std::string socketPath = folder.Path() + "/socket.stat";
+    const BoundSocket socket(socketPath);
+    ASSERT_TRUE(socket.Bound());
+    for (const std::string& path : {fifo, zero, random, socketPath, std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        TStringList list;
+        list.Add("kept");
+        try {
+            list.LoadFromFile(path);
+            ADD_FAILURE() << "loaded";
+        } catch (const EFOpenError& e) {
+            EXPECT_EQ(e.Message(), "Cannot open file " + path);
+        }
+        EXPECT_EQ(LinesOf(list), Lines{"kept"});
+    }
+}
+
+TEST(TStringList, SymbolicLinkToARegularFileIsRead)
+{
+    const TempFolder folder;
+    const std::string target = folder.WriteFile("target.txt", "1\ta\ta\n");
+    const std::string link = folder.Path() + "/link.stat";
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    TStringList list;
+    list.LoadFromFile(link);
+    EXPECT_EQ(LinesOf(list), Lines{"1\ta\ta"});
+}
+
+// Bytes this process has asked read() for so far (/proc/self/io), or -1 where unknown.
+long long BytesRead()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return -1;
+}
+
+// A NUL ends the text, so nothing after it is read: a huge sparse file of NULs after one
+// line costs one small read, not gigabytes of memory.
+TEST(TStringList, ReadingStopsAtTheFirstNul)
+{
+    const TempFolder folder;
+    const std::string path = folder.WriteFile("sparse.stat", "1\ta\ta\n");
+    ASSERT_EQ(truncate(path.c_str(), 6LL << 30), 0);
+    const long long before = BytesRead();
+    if (before < 0)
+        GTEST_SKIP() << "no /proc/self/io";
+    TStringList list;
+    list.LoadFromFile(path);
+    EXPECT_LT(BytesRead() - before, 1LL << 20);
+    EXPECT_EQ(LinesOf(list), Lines{"1\ta\ta"});
 }
 
 // Fixture: a list of three lines, for the index checks.

@@ -82,7 +82,9 @@ TEST(ChartPicture, ShowsSeparatorBarsMarkersAndLegendAtTheirPlaces)
     check.Expect(map.toPixelRounded(6, 0) + QPoint(1, 0), background, "no line out of the last bar");
     const QPoint marker = map.toPixelRounded(10, 100);
     check.Expect(marker, ToQRgb(clLime), "marker centre");
-    check.Expect(marker + QPoint(3, 0), ToQRgb(clLime), "marker edge");
+    check.Expect(marker + QPoint(2, 0), ToQRgb(clLime), "marker fill");
+    check.Expect(marker + QPoint(3, 0), ToQRgb(clBlack), "marker outline");
+    check.Expect(marker + QPoint(-2, -2), ToQRgb(clBlack), "circle marker outline");
     check.Expect(marker + QPoint(-3, -3), background, "circle marker corner");
     check.Expect(marker + QPoint(4, 0), background, "beyond the marker");
 
@@ -104,6 +106,23 @@ TEST(ChartPicture, ShowsSeparatorBarsMarkersAndLegendAtTheirPlaces)
     PictureCheck checkHidden(hidden, "chart-smoke-hidden");
     checkHidden.Expect(marker, background, "hidden marker");
     checkHidden.Expect(box, background, "hidden series' legend box");
+}
+
+// The series lie over the axis lines: the first file's separator bar at x = 0 is drawn on
+// the left axis and stays in sight.
+TEST(ChartPicture, ABarAtTimeZeroShowsOverTheLeftAxis)
+{
+    TChart chart;
+    chart.resize(400, 250);
+    auto* separator = chart.AddSeries<TLineSeries>("srSeparator");
+    separator->AddXY(0, 0, "", clNone);
+    separator->AddXY(0, 100, "", clMaroon);
+    separator->AddXY(0, 0, "", clMaroon);
+    const QImage image = Render(chart);
+    const ChartLayout layout = LayOutChart(chart, chart.fontMetrics());
+    ASSERT_EQ(layout.map.toPixelRounded(0, 50).x(), layout.plot.left());
+    PictureCheck check(image, "chart-bar-on-axis");
+    check.Expect(layout.map.toPixelRounded(0, 50), ToQRgb(clMaroon), "bar on the axis line");
 }
 
 // Degenerate sizes and data must paint without faults (the sanitizer build watches) and
@@ -202,6 +221,14 @@ Series* AddCrowd(TChart& chart, int count, unsigned seed)
     return series;
 }
 
+// Each marker is its fill inside a ring one pixel wide.
+TEST(ChartPicture, MarkerFillLiesOnePixelInsideItsOutline)
+{
+    using Rows = TPointSeries::MarkerShape;
+    EXPECT_EQ(TPointSeries::MarkerFillRows(TPointerStyle::Circle), (Rows{-1, 1, 2, 2, 2, 1, -1}));
+    EXPECT_EQ(TPointSeries::MarkerFillRows(TPointerStyle::Diamond), (Rows{-1, 0, 1, 2, 1, 0, -1}));
+}
+
 TEST(ChartPicture, DenseMarkersLookLikeEveryMarkerDrawnInOrder)
 {
     for (const TPointerStyle style : {TPointerStyle::Circle, TPointerStyle::Diamond}) {
@@ -215,13 +242,17 @@ TEST(ChartPicture, DenseMarkersLookLikeEveryMarkerDrawnInOrder)
             const QImage actual = Render(chart);
             Reference reference(chart, actual);
             const auto rows = TPointSeries::MarkerRows(style);
+            const auto fillRows = TPointSeries::MarkerFillRows(style);
             for (int i = 0; i < points->Count(); ++i) {
                 if (points->ValueColor(i) == clNone)
                     continue;
                 const QPoint c = reference.Map().toPixelRounded(points->XValue(i), points->YValue(i));
                 for (int dy = -3; dy <= 3; ++dy) {
                     const int half = rows[static_cast<std::size_t>(dy + 3)];
-                    reference.Fill(QRect(c.x() - half, c.y() + dy, 2 * half + 1, 1), points->ValueColor(i));
+                    const int fill = fillRows[static_cast<std::size_t>(dy + 3)];
+                    reference.Fill(QRect(c.x() - half, c.y() + dy, 2 * half + 1, 1), clBlack);
+                    if (fill >= 0)
+                        reference.Fill(QRect(c.x() - fill, c.y() + dy, 2 * fill + 1, 1), points->ValueColor(i));
                 }
             }
             reference.ExpectSame(actual, std::to_string(count) + " markers");

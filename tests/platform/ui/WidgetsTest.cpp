@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <ostream>
@@ -41,14 +42,16 @@ TEST(ExceptionMessageText, AddsAFullStopAfterCharactersAboveIt)
         {"ends in a dash -", "ends in a dash -"},  // '-' lies just below '.'
         {"ends in a slash /", "ends in a slash /."},  // '/' lies just above it
         {"Ошибка", QStringLiteral("Ошибка.")},
-        // Bytes that are no UTF-8 (a file's text inside the message) still show.
+        // Bytes that are no UTF-8 are read as Windows Cyrillic, the trainer's code page.
         {"'\xC0\xFF' is not a valid integer value",
-         QStringLiteral("'Àÿ' is not a valid integer value.")},
-        {"bad byte \xE9", QStringLiteral("bad byte é.")},
+         QStringLiteral("'Ая' is not a valid integer value.")},
+        {"bad byte \xE9", QStringLiteral("bad byte й.")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ExceptionMessageText(Exception(c.message)), c.expected) << c.message;
     EXPECT_EQ(ExceptionMessageText(std::runtime_error("plain")), "plain.");
+    EXPECT_EQ(ExceptionMessageText(std::bad_alloc()), "Out of memory.");
+    EXPECT_EQ(ExceptionMessageText(std::bad_array_new_length()), "Out of memory.");
 }
 
 // An application object whose error messages go to a list instead of a modal box.
@@ -83,11 +86,12 @@ TEST_F(ApplicationTest, GuardShowsTheHandlersExceptionAndStopsIt)
         ranOn = true;
     });
     app.Guard([] { throw std::out_of_range("out of range"); });
+    app.Guard([] { throw std::bad_alloc(); });
     int calls = 0;
     app.Guard([&] { ++calls; });
     EXPECT_FALSE(ranOn);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(shown, QStringList({"'x' is not a valid integer value.", "out of range."}));
+    EXPECT_EQ(shown, QStringList({"'x' is not a valid integer value.", "out of range.", "Out of memory."}));
 }
 
 // A handler bound to a widget signal fails inside Qt's own dispatch: the guard must stop

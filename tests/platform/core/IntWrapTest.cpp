@@ -1,4 +1,4 @@
-#include "Int32Wrap.h"
+#include "IntWrap.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
-TEST(Int32Wrap, WrapsModulo2To32)
+TEST(IntWrap, WrapsModulo2To32)
 {
     struct Case {
         std::int32_t a, b, sum, difference;
@@ -30,6 +30,15 @@ TEST(Int32Wrap, WrapsModulo2To32)
         EXPECT_EQ(WrapAdd(c.a, c.b), c.sum);
         EXPECT_EQ(WrapSub(c.a, c.b), c.difference);
     }
+}
+
+TEST(IntWrap, WrapsModulo2To64)
+{
+    constexpr std::int64_t max64 = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t min64 = std::numeric_limits<std::int64_t>::min();
+    EXPECT_EQ(WrapAdd64(kMax, 1), std::int64_t{kMax} + 1);
+    EXPECT_EQ(WrapAdd64(max64, 1), min64);
+    EXPECT_EQ(WrapAdd64(min64, kMin), max64 - kMax);
 }
 
 static_assert(WrapAdd(kMax, 1) == kMin, "usable in constant expressions");
