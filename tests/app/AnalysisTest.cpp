@@ -1,16 +1,21 @@
-// The analysis run through the real window: where the separator bars stand, a run
-// overtaken by a nested press or a refilled file list, the page that shows, and an empty
-// file list.
+// The analysis run through the real window: where the separator bars stand, presses
+// during a run, a run overtaken by a refilled file list, the pace of repainting, the page
+// that shows, and an empty file list.
 #include "AnalysisFixture.h"
 
 #include "TBarSeries.h"
 #include "TLineSeries.h"
 #include "TPointSeries.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMetaObject>
+#include <QTimer>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,19 +74,111 @@ TEST_F(AnalysisRunTest, SeparatorBarsStandAtEachFilesStartTime)
     }
 }
 
-// A press that runs nested inside a run, at its first message processing, draws a whole
-// run; the outer run then stops instead of adding the rest of the folder a second time.
-TEST_F(AnalysisRunTest, ARunOvertakenByANestedPressStops)
+// Every point of both charts, series by series.
+std::vector<std::vector<ChartPoint>> Picture(const TMainForm& form)
+{
+    std::vector<std::vector<ChartPoint>> picture;
+    for (const TChart* chart : {form.Chart, form.Chart2})
+        for (int i = 0; i < chart->SeriesCount(); ++i)
+            picture.push_back(Points(chart->Series(i)));
+    return picture;
+}
+
+// Sessions without errors: the gates and shades are the same whatever ran before.
+const std::string CleanSession = "*\n" + SessionLines(0, {200, 210, 400, 190, 800, 205, 195, 150, 220});
+
+// Presses that come while a run lets messages run do not nest runs inside it (3000 nested
+// runs overflowed the stack); the run starts over and the charts show one run.
+TEST_F(AnalysisRunTest, ThousandsOfPressesDuringARunDrawOneRun)
 {
     const std::string folder =
-        WriteFolder({{"a.stat", OneSession}, {"b.stat", OneSession}, {"c.stat", OneSession}});
+        WriteFolder({{"a.stat", CleanSession}, {"b.stat", CleanSession}, {"c.stat", CleanSession}});
+    Analyze(folder);
+    const auto oneRun = Picture(*form);
+    ASSERT_EQ(form->srErrors->Count(), 3);
+
+    const StackSpan presses(form->btAnalyze, &QPushButton::clicked);
+    RapidPresses rapid({form->btAnalyze}, 3000, form);
+    rapid.Start();
+    while (rapid.Done() < 3000)
+        QCoreApplication::processEvents();
+
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(Picture(*form), oneRun);
+    EXPECT_LT(presses.Bytes(), 64 * 1024) << "presses ran nested";
+}
+
+// A press after the first file was read starts the run over from the first file, which
+// meanwhile holds two sessions: the charts show the new run alone.
+TEST_F(AnalysisRunTest, APressDuringARunStartsItOver)
+{
+    const std::string folder = WriteFolder({{"a.stat", CleanSession}, {"b.stat", CleanSession}});
     form->DirEdit->SetText(folder);
-    QMetaObject::invokeMethod(form->btAnalyze, "click", Qt::QueuedConnection);
+    // The first action runs where the run first lets messages run, before any file; the
+    // one it schedules runs at the next message point, after the first file.
+    QTimer::singleShot(0, form, [this, folder] {
+        QTimer::singleShot(0, form, [this, folder] {
+            ASSERT_EQ(form->srErrors->Count(), 1);
+            WriteBytes(folder + "/a.stat", CleanSession + CleanSession);
+            form->btAnalyze->click();
+        });
+    });
     PressAnalyze();
 
-    EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(BarColors(*form->srSeparator), (std::vector<TColor>{clNavy, clNavy, clNavy}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(BarColors(*form->srSeparator), (std::vector<TColor>{clNavy, clNavy}));
     EXPECT_EQ(form->srErrors->Count(), 3);
+}
+
+// Calls `seen` for every event of one type that reaches an object, before the object.
+class EventWatch : public QObject {
+public:
+    EventWatch(QObject* watched, QEvent::Type type, std::function<void()> seen)
+        : type_(type), seen_(std::move(seen))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == type_)
+            seen_();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> seen_;
+};
+
+// While a run lets messages run, the charts repaint at a pace, not before every file;
+// the last repaint shows the finished run.
+TEST_F(AnalysisRunTest, ChartsRepaintAtAPaceDuringARun)
+{
+    std::vector<StatFile> files;
+    for (int i = 0; i < 300; ++i)
+        files.push_back({"f" + std::to_string(1000 + i) + ".stat", CleanSession});
+    form->DirEdit->SetText(WriteFolder(files));
+    form->show();
+    QCoreApplication::processEvents();
+
+    int paints = 0;
+    int barsAtLastPaint = -1;
+    EventWatch watch(form->Chart, QEvent::Paint, [&] {
+        ++paints;
+        barsAtLastPaint = form->srSeparator->Count() / 3;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    PressAnalyze();
+    const qint64 elapsed = clock.elapsed();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_GE(paints, 1);
+    EXPECT_LE(paints, 3 + elapsed / 100) << "in " << elapsed << " ms";
+    EXPECT_EQ(barsAtLastPaint, 300);
 }
 
 // A new folder written while a run waits: the run reads nothing from the new list (whose

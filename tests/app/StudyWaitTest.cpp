@@ -5,8 +5,10 @@
 #include "TAreaSeries.h"
 #include "TBarSeries.h"
 #include "TLineSeries.h"
+#include "TPointSeries.h"
 
 #include <QAbstractEventDispatcher>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -128,6 +130,57 @@ TEST_F(StudyTest, FileListShortenedAtAFilesTurn)
     EXPECT_EQ(messages, std::vector<QString>{"List index out of bounds (1)"});
     EXPECT_EQ(form.lbFilesList->count(), 0);
     EXPECT_FALSE(form.bbDestStart->isEnabled());
+}
+
+// "Анализ" pressed thousands of times while the study waits: one analysis runs inside
+// the wait, the presses that reach it start it over instead of nesting, and the study
+// goes on.
+TEST_F(StudyTest, ThousandsOfAnalysisPressesDuringAWaitRunOneAnalysis)
+{
+    WriteFile("a.stat", Session({100, 200}) + Session({300, 400}));
+    WriteFile("b.stat", Session({150, 250}));
+    const StackSpan presses(form.btAnalyze, &QPushButton::clicked);
+    RapidPresses rapid({form.btAnalyze}, 3000, &form);
+    atWait = [this, &rapid] {
+        if (waits.size() == 1)
+            Later([&rapid] { rapid.Start(); });
+        Later([this] { form.sbNext->click(); });
+    };
+    Study();
+    EXPECT_EQ(waits.size(), 3u);
+    EXPECT_TRUE(form.bbDestStart->isEnabled());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_LT(presses.Bytes(), 64 * 1024u) << "presses ran nested";
+    const auto bars = Points(*form.srSeparator);
+    const auto errors = Points(*form.srErrors);
+    ASSERT_EQ(bars.size(), 6u);
+
+    form.btAnalyze->click();
+    EXPECT_EQ(Points(*form.srSeparator), bars);
+    EXPECT_EQ(Points(*form.srErrors), errors);
+}
+
+// "Stop" enables "Start"; pressed in turn over and over during a wait, they never start a
+// study inside the study: the study starts over once, with "Stop" up again.
+TEST_F(StudyTest, StopAndStartPressedInTurnDuringAWaitStartTheStudyOver)
+{
+    WriteFile("a.stat", Session({100, 200}) + Session({300, 400}));
+    const StackSpan starts(form.bbDestStart, &QPushButton::clicked);
+    RapidPresses rapid({form.sbStop, form.bbDestStart}, 1500, &form);
+    atWait = [this, &rapid] {
+        if (waits.size() == 1)
+            Later([&rapid] { rapid.Start(); });
+        else
+            Later([this] { form.sbNext->click(); });
+    };
+    Study();
+    // The first wait, then the study again from the start: both of its sessions.
+    EXPECT_EQ(waits.size(), 3u);
+    EXPECT_EQ(YAt(waits[2].series[SessionBins], 300), 1);
+    EXPECT_FALSE(form.sbStop->isChecked());
+    EXPECT_TRUE(form.bbDestStart->isEnabled());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_LT(starts.Bytes(), 64 * 1024u) << "studies ran nested";
 }
 
 TEST_F(StudyTest, ChartClickTogglesSessionBarsAndCurvesTogether)

@@ -2,10 +2,14 @@
 
 #include "TChartSeries.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QTimer>
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
+#include <utility>
 
 void PrintTo(const ChartPoint& point, std::ostream* out)
 {
@@ -18,6 +22,34 @@ std::vector<ChartPoint> Points(const TChartSeries& series)
     for (int i = 0; i < series.Count(); ++i)
         points.push_back({series.XValue(i), series.YValue(i), series.ValueColor(i)});
     return points;
+}
+
+void StackSpan::Seen()
+{
+    const volatile char mark = 0;
+    const auto at = reinterpret_cast<std::uintptr_t>(&mark);
+    lowest_ = std::min(lowest_, at);
+    highest_ = std::max(highest_, at);
+}
+
+RapidPresses::RapidPresses(std::vector<QAbstractButton*> round, int times, QObject* context)
+    : round_(std::move(round)), times_(times), context_(context) {}
+
+void RapidPresses::Start()
+{
+    PressRound();
+}
+
+// The next round is due before this one is handled, so it comes wherever a handler of
+// this round lets messages run.
+void RapidPresses::PressRound()
+{
+    if (done_ == times_)
+        return;
+    ++done_;
+    QTimer::singleShot(0, context_, [this] { PressRound(); });
+    for (QAbstractButton* button : round_)
+        button->click();
 }
 
 void WriteBytes(const std::string& path, std::string_view bytes)
