@@ -119,20 +119,30 @@ TEST_F(MainFormTest, TypedFolderListsItsStatEntriesSortedIgnoringCase)
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(MainFormTest, ListedPathGivesBackTheNameBytesAsFound)
+// Names the trainer wrote in Windows Cyrillic show as written, and their paths give back
+// the bytes as found. Names shown alike keep the order of their bytes, whatever order
+// the folder lists them in.
+TEST_F(MainFormTest, NamesInWindowsCyrillicShowAsWrittenAndOpen)
 {
-    // Not valid UTF-8: the shown text cannot carry these bytes back to the file system.
-    const std::string odd = "\xff\xc0odd.stat";
-    WriteBytes(FolderText() + "/" + odd, "*\n");
+    const std::string privet1251 = "\xEF\xF0\xE8\xE2\xE5\xF2.stat";
+    const std::string privetUtf8 = "привет.stat";
+    const std::string odd = "\xff\xc0odd.stat";  // "яАodd.stat" in code page 1251
+    for (const std::string& name : {privet1251, odd, privetUtf8})
+        WriteBytes(FolderText() + "/" + name, "*\n");
     Touch(QDir(folder.path()).filePath(QStringLiteral("plain.stat")));
 
     form->DirEdit->SetText(FolderText());
 
-    ASSERT_EQ(form->lbFilesList->count(), 2);
+    EXPECT_EQ(ListedNames(*form), (QStringList{QStringLiteral("plain.stat"), QStringLiteral("привет.stat"),
+                                               QStringLiteral("привет.stat"), QStringLiteral("яАodd.stat")}));
+    ASSERT_EQ(form->lbFilesList->count(), 4);
     EXPECT_EQ(form->ListedFilePath(0), FolderText() + "/plain.stat");
-    EXPECT_EQ(form->ListedFilePath(1), FolderText() + "/" + odd);
-    EXPECT_TRUE(std::ifstream(form->ListedFilePath(1)).good());
-    EXPECT_THROW(form->ListedFilePath(2), EStringListError);
+    EXPECT_EQ(form->ListedFilePath(1), FolderText() + "/" + privetUtf8);
+    EXPECT_EQ(form->ListedFilePath(2), FolderText() + "/" + privet1251);
+    EXPECT_EQ(form->ListedFilePath(3), FolderText() + "/" + odd);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(std::ifstream(form->ListedFilePath(i)).good()) << i;
+    EXPECT_THROW(form->ListedFilePath(4), EStringListError);
 }
 
 TEST_F(MainFormTest, FolderTextIsSearchedAsWritten)

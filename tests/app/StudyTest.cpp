@@ -7,8 +7,15 @@
 #include "TLineSeries.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -200,13 +207,28 @@ TEST_F(StudyTest, FailureAfterClearLeavesCaptionsWritten)
     EXPECT_EQ(form.stMax->text(), "1");
 }
 
-TEST_F(StudyTest, UnreadableFileIsReportedWithItsPath)
+// A folder, a FIFO (whose opening would wait for a writer) and a link to an endless
+// device: each is reported with its path, at once.
+TEST_F(StudyTest, WhatIsNoRegularFileIsReportedWithItsPath)
 {
-    ASSERT_TRUE(QDir(dir.path()).mkdir("a.stat"));
-    Study();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Cannot open file " + dir.path() + "/a.stat.");
-    EXPECT_FALSE(form.bbDestStart->isEnabled());
+    const std::string path = QFile::encodeName(dir.filePath("a.stat")).toStdString();
+    const std::function<void()> makers[] = {
+        [&] { std::filesystem::create_directory(path); },
+        [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+        [&] { std::filesystem::create_symlink("/dev/zero", path); },
+    };
+    for (const auto& make : makers) {
+        std::filesystem::remove(path);
+        make();
+        messages.clear();
+        form.DirEdit->SetText("");  // so that the study lists the folder anew
+        Study();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], QString::fromStdString("Cannot open file " + path + "."));
+        EXPECT_FALSE(form.bbDestStart->isEnabled());
+        form.sbStop->click();  // enables "Start" again
+        form.sbStop->click();
+    }
 }
 
 } // namespace
