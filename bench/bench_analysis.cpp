@@ -1,6 +1,7 @@
 // A whole analysis run, headless, over a generated folder of about five million keystrokes
 // in both file formats, next to a plain scan of the same bytes (read every file, count its
 // lines). Prints keystrokes per second, the ratio of the two and the peak memory.
+#include "BenchWindow.h"
 #include "TApplication.h"
 #include "TBarSeries.h"
 #include "TPointSeries.h"
@@ -16,7 +17,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <random>
 #include <string>
 #include <utility>
@@ -116,17 +116,12 @@ void BM_ScanLines(benchmark::State& state)
 }
 
 // The real window analysing the folder through its "Анализ" button; shown offscreen
-// (argument 1), it repaints both charts before every file as on screen, hidden (0) it
-// only reads and plots.
+// (argument 1), it repaints both charts during the run as on screen, hidden (0) it only
+// reads and plots.
 void BM_Analysis(benchmark::State& state)
 {
     TApplication application;
-    application.SetMessageSink([](const QString& text) {
-        std::fprintf(stderr, "error: %s\n", text.toUtf8().constData());
-        std::exit(1);
-    });
-    TMainForm* form = nullptr;
-    application.CreateForm(form);
+    TMainForm* form = CreateBenchWindow(application);
     form->setVisible(state.range(0) != 0);
     state.SetLabel(state.range(0) != 0 ? "shown" : "hidden");
     form->DirEdit->SetText(Corpus.string());
@@ -140,18 +135,6 @@ void BM_Analysis(benchmark::State& state)
 BENCHMARK(BM_ScanLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Analysis)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
-// Remembers each benchmark's real time per iteration, for the ratio printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            seconds[run.run_name.function_name + run.run_name.args] = run.GetAdjustedRealTime() / 1000.0;
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -160,7 +143,7 @@ int main(int argc, char** argv)
     QApplication qtApp(argc, argv);
     benchmark::Initialize(&argc, argv);
     Corpus = WriteCorpus();
-    RatioReporter reporter;
+    TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     fs::remove_all(Corpus);
 

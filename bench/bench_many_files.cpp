@@ -2,6 +2,7 @@
 // 2 500, 10 000 and 20 000 copies of one 1.5 KB session-format file. The charts repaint at
 // a pace during the run, so the time grows with the number of files, not with its square.
 // Prints the time of each folder and the ratio of the largest to the smallest.
+#include "BenchWindow.h"
 #include "TApplication.h"
 #include "Tmainform.h"
 
@@ -14,7 +15,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 
 namespace {
@@ -54,12 +54,7 @@ void WriteFolders()
 void BM_AnalysisOfManyFiles(benchmark::State& state)
 {
     TApplication application;
-    application.SetMessageSink([](const QString& text) {
-        std::fprintf(stderr, "error: %s\n", text.toUtf8().constData());
-        std::exit(1);
-    });
-    TMainForm* form = nullptr;
-    application.CreateForm(form);
+    TMainForm* form = CreateBenchWindow(application);
     form->show();
     form->DirEdit->SetText(Folder(static_cast<int>(state.range(0))).string());
     for (auto _ : state) {
@@ -78,18 +73,6 @@ BENCHMARK(BM_AnalysisOfManyFiles)
     ->UseRealTime()
     ->Iterations(3);
 
-// Remembers each folder's time per run, for the ratio printed at the end.
-class TimesReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            seconds[run.run_name.args] = run.GetAdjustedRealTime() / 1000.0;
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -103,8 +86,9 @@ int main(int argc, char** argv)
     for (const int files : FileCounts)
         fs::remove_all(Folder(files));
 
-    const double smallest = reporter.seconds[std::to_string(FileCounts[0])];
-    const double largest = reporter.seconds[std::to_string(FileCounts[2])];
+    const std::string name = "BM_AnalysisOfManyFiles";
+    const double smallest = reporter.seconds[name + std::to_string(FileCounts[0])];
+    const double largest = reporter.seconds[name + std::to_string(FileCounts[2])];
     std::printf("%d files %.2f s, %d files %.2f s: %.1f times the time for %.0f times the files\n",
                 FileCounts[0], smallest, FileCounts[2], largest, smallest > 0 ? largest / smallest : 0.0,
                 static_cast<double>(FileCounts[2]) / FileCounts[0]);

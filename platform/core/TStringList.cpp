@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -33,8 +34,19 @@ private:
 // Bytes read at a time: a NUL near the start of a huge file is found without holding it.
 constexpr std::size_t ChunkSize = 64 * 1024;
 
+// Room for a file's whole text at once, so that reading it copies nothing twice. Only a
+// hint: a file whose text ends early at a NUL may be larger than the address space
+// allows, and the text then grows as it is read.
+void ReserveHint(std::string& text, std::size_t size)
+{
+    try {
+        text.reserve(size);
+    } catch (const std::bad_alloc&) {
+    }
+}
+
 // The descriptor's bytes up to the first NUL, which ends the text: what follows it is
-// never read. Once a first chunk holds no NUL, room for the whole file is made at once.
+// never read. Once a first chunk holds no NUL, room for the whole file is asked for.
 std::string ReadUpToNul(int fd, std::size_t fileSize, const std::string& path)
 {
     std::string text;
@@ -50,7 +62,7 @@ std::string ReadUpToNul(int fd, std::size_t fileSize, const std::string& path)
         const auto size = static_cast<std::size_t>(got);
         const auto* nul = static_cast<const char*>(std::memchr(chunk.get(), '\0', size));
         if (nul == nullptr && text.empty())
-            text.reserve(fileSize);
+            ReserveHint(text, fileSize);
         text.append(chunk.get(), nul == nullptr ? size : static_cast<std::size_t>(nul - chunk.get()));
         if (nul != nullptr)
             return text;

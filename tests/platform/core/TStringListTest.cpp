@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -88,6 +90,21 @@ TEST(TStringList, LoadFromFileReadsLargeFilesWhole)
     EXPECT_EQ(list.Get(199999), "199999\ta\tb");
 }
 
+// Loading `path` raises "Cannot open file" with the path and leaves the list as it was.
+void ExpectOpenErrorKeepsTheList(const std::string& path)
+{
+    SCOPED_TRACE(path);
+    TStringList list;
+    list.Add("kept");
+    try {
+        list.LoadFromFile(path);
+        ADD_FAILURE() << "loaded";
+    } catch (const EFOpenError& e) {
+        EXPECT_EQ(e.Message(), "Cannot open file " + path);
+    }
+    EXPECT_EQ(LinesOf(list), Lines{"kept"});
+}
+
 TEST(TStringList, UnopenableOrUnreadablePathRaisesOpenErrorAndKeepsTheList)
 {
     const TempFolder folder;
@@ -98,18 +115,8 @@ TEST(TStringList, UnopenableOrUnreadablePathRaisesOpenErrorAndKeepsTheList)
         "",
         std::string("a\0b", 3),
     };
-    for (const std::string& path : paths) {
-        SCOPED_TRACE(path);
-        TStringList list;
-        list.Add("kept");
-        try {
-            list.LoadFromFile(path);
-            ADD_FAILURE() << "loaded";
-        } catch (const EFOpenError& e) {
-            EXPECT_EQ(e.Message(), "Cannot open file " + path);
-        }
-        EXPECT_EQ(LinesOf(list), Lines{"kept"});
-    }
+    for (const std::string& path : paths)
+        ExpectOpenErrorKeepsTheList(path);
 }
 
 // A socket bound at `path`, the kind of entry a folder may hold beside files.
@@ -148,18 +155,8 @@ TEST(TStringList, WhatIsNoRegularFileRaisesOpenErrorWithoutBeingRead)
     const std::string socketPath = folder.Path() + "/socket.stat";
     const BoundSocket socket(socketPath);
     ASSERT_TRUE(socket.Bound());
-    for (const std::string& path : {fifo, zero, random, socketPath, std::string("/dev/null")}) {
-        SCOPED_TRACE(path);
-        TStringList list;
-        list.Add("kept");
-        try {
-            list.LoadFromFile(path);
-            ADD_FAILURE() << "loaded";
-        } catch (const EFOpenError& e) {
-            EXPECT_EQ(e.Message(), "Cannot open file " + path);
-        }
-        EXPECT_EQ(LinesOf(list), Lines{"kept"});
-    }
+    for (const std::string& path : {fifo, zero, random, socketPath, std::string("/dev/null")})
+        ExpectOpenErrorKeepsTheList(path);
 }
 
 TEST(TStringList, SymbolicLinkToARegularFileIsRead)
@@ -199,6 +196,31 @@ TEST(TStringList, ReadingStopsAtTheFirstNul)
     list.LoadFromFile(path);
     EXPECT_LT(BytesRead() - before, 1LL << 20);
     EXPECT_EQ(LinesOf(list), Lines{"1\ta\ta"});
+}
+
+// Text longer than one read, then gigabytes of NULs: the room asked for the whole file is
+// only a hint, so a process whose address space cannot hold the file still reads the text.
+TEST(TStringList, TextBeforeAHugeNulTailLoadsUnderAnAddressSpaceLimit)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer cannot run under an address-space limit";
+#else
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += std::to_string(i) + "\ta\ta\n";
+    const TempFolder folder;
+    const std::string path = folder.WriteFile("tail.stat", text);
+    ASSERT_EQ(truncate(path.c_str(), 64LL << 30), 0);
+    const auto loadLimited = [&path] {
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = 2LL << 30;
+        setrlimit(RLIMIT_AS, &limit);
+        TStringList list;
+        list.LoadFromFile(path);
+        std::exit(list.Count() == 20000 ? 0 : 1);
+    };
+    EXPECT_EXIT(loadLimited(), testing::ExitedWithCode(0), "");
+#endif
 }
 
 // Fixture: a list of three lines, for the index checks.
