@@ -33,6 +33,9 @@ private:
 
 // Bytes read at a time: a NUL near the start of a huge file is found without holding it.
 constexpr std::size_t ChunkSize = 64 * 1024;
+// Room kept beyond a file's size, so that a short line added after loading (the session
+// mark that a reader appends) does not move the whole text.
+constexpr std::size_t SpareRoom = 16;
 
 // Room for a file's whole text at once, so that reading it copies nothing twice. Only a
 // hint: a file whose text ends early at a NUL may be larger than the address space
@@ -62,7 +65,7 @@ std::string ReadUpToNul(int fd, std::size_t fileSize, const std::string& path)
         const auto size = static_cast<std::size_t>(got);
         const auto* nul = static_cast<const char*>(std::memchr(chunk.get(), '\0', size));
         if (nul == nullptr && text.empty())
-            ReserveHint(text, fileSize);
+            ReserveHint(text, fileSize + SpareRoom);
         text.append(chunk.get(), nul == nullptr ? size : static_cast<std::size_t>(nul - chunk.get()));
         if (nul != nullptr)
             return text;
