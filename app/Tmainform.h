@@ -89,15 +89,15 @@ protected:
 private:
     void BindEvents();
     // One pass of the analysis over the listed files; it ends early when a press asks for
-    // a new run or the file list is refilled.
+    // a new run, the file list is refilled or the window closes.
     void RunAnalysis();
 
     // Bumped by every refill of the file list: a run that finds it changed after letting
     // messages run was overtaken and reads no further file.
     std::uint64_t FileListGeneration = 0;
-    // Set when the window closes, so a waiting or reading study ends.
+    // Set when the window closes, so a running analysis and a waiting or reading study end.
     bool Closing = false;
-    // The analysis and the study each run once at a time; a press of their button while
+    // The analysis and the study each run one at a time; a press of their button while
     // they run makes them start over.
     RestartableRun AnalysisRun;
     RestartableRun StudyRun;

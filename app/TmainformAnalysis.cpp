@@ -48,7 +48,8 @@ void TMainForm::RunAnalysis()
         pacer.ProcessMessages();
         // A press has asked for a new run, or a refill of the file list has taken over:
         // going on would mix the points of two runs, or read the new list from the middle.
-        if (AnalysisRun.RestartRequested() || FileListGeneration != generation)
+        // A closed window wants the program to end, not a run that nobody sees.
+        if (AnalysisRun.RestartRequested() || FileListGeneration != generation || Closing)
             return;
         TStringList Lines;
         Lines.LoadFromFile(ListedFilePath(i));

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -38,13 +39,14 @@ constexpr std::size_t ChunkSize = 64 * 1024;
 constexpr std::size_t SpareRoom = 16;
 
 // Room for a file's whole text at once, so that reading it copies nothing twice. Only a
-// hint: a file whose text ends early at a NUL may be larger than the address space
-// allows, and the text then grows as it is read.
+// hint: a file whose text ends early at a NUL may be larger than the address space (or
+// a string) allows, and the text then grows as it is read.
 void ReserveHint(std::string& text, std::size_t size)
 {
     try {
         text.reserve(size);
     } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
     }
 }
 
@@ -67,8 +69,12 @@ std::string ReadUpToNul(int fd, std::size_t fileSize, const std::string& path)
         if (nul == nullptr && text.empty())
             ReserveHint(text, fileSize + SpareRoom);
         text.append(chunk.get(), nul == nullptr ? size : static_cast<std::size_t>(nul - chunk.get()));
-        if (nul != nullptr)
+        if (nul != nullptr) {
+            // The text ended early: the room asked for the rest of the file goes back.
+            if (text.capacity() - text.size() > ChunkSize)
+                text.shrink_to_fit();
             return text;
+        }
     }
 }
 
@@ -84,6 +90,10 @@ std::string ReadTextFile(const std::string& path)
         throw EFOpenError(path);
     struct stat info {};
     if (fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+        throw EFOpenError(path);
+    // A regular file is read as any file is, waiting where its storage makes reads wait.
+    const int flags = fcntl(file.Get(), F_GETFL);
+    if (flags < 0 || fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) < 0)
         throw EFOpenError(path);
     return ReadUpToNul(file.Get(), static_cast<std::size_t>(info.st_size), path);
 }

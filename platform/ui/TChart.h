@@ -2,8 +2,8 @@
 // A chart painted with QPainter: a title, a left and a bottom axis that start at a fixed 0
 // and end at the largest value of the active series (of all series while none is active)
 // unless a fixed maximum is set, a legend of the active series in a band on the right,
-// and the active series, each drawing itself in list order over the axis lines. A left-button click on the
-// chart emits clicked().
+// and the active series, each drawing itself in list order over the axis lines. A
+// left-button click on the chart emits clicked().
 
 #include "ChartMapping.h"
 #include "TChartSeries.h"

@@ -173,10 +173,11 @@ TEST_F(AnalysisRunTest, ChartsRepaintAtAPaceDuringARun)
     clock.start();
     PressAnalyze();
     const qint64 elapsed = clock.elapsed();
+    const int paintsDuringRun = paints;
     QCoreApplication::processEvents();
 
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-    EXPECT_GE(paints, 1);
+    EXPECT_GE(paintsDuringRun, 1) << "the run showed no progress";
     EXPECT_LE(paints, 3 + elapsed / 100) << "in " << elapsed << " ms";
     EXPECT_EQ(barsAtLastPaint, 300);
 }
@@ -197,6 +198,19 @@ TEST_F(AnalysisRunTest, ARunOvertakenByARefilledFileListStops)
     EXPECT_EQ(form->lbFilesList->count(), 1);
     EXPECT_EQ(form->srSeparator->Count(), 0);
     EXPECT_EQ(form->srErrors->Count(), 0);
+}
+
+// Closing the window while a run lets messages run ends the run: no further file is read.
+TEST_F(AnalysisRunTest, ClosingTheWindowEndsARun)
+{
+    form->DirEdit->SetText(WriteFolder({{"a.stat", CleanSession}, {"b.stat", CleanSession}}));
+    form->show();
+    QTimer::singleShot(0, form, [this] { form->close(); });
+    PressAnalyze();
+
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->srSeparator->Count(), 0);
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(AnalysisRunTest, APressOnAnotherPageShowsTheGraphPageAndRuns)
