@@ -1,7 +1,6 @@
 #include "DisplayText.h"
 
 #include <array>
-#include <cstdint>
 
 namespace {
 

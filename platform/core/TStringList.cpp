@@ -146,11 +146,11 @@ void TStringList::Clear() noexcept
 
 void TStringList::LoadFromFile(const std::string& path) { SetBytes(ReadTextFile(path)); }
 
-void TStringList::SetText(std::string_view text) { SetBytes(std::string(text)); }
+// A NUL ends the text; the loader stops reading there already.
+void TStringList::SetText(std::string_view text) { SetBytes(std::string(text.substr(0, text.find('\0')))); }
 
 void TStringList::SetBytes(std::string bytes)
 {
-    bytes.resize(std::min(bytes.find('\0'), bytes.size()));  // a NUL ends the text
     lines_.clear();
     text_ = std::move(bytes);
     const std::string_view text = text_;

@@ -36,7 +36,7 @@ private:
     };
     // Appends the bytes to the buffer and returns where they stand.
     Line Store(std::string_view line);
-    // Takes the bytes as the whole text and cuts them into lines.
+    // Takes the bytes, which hold no NUL, as the whole text and cuts them into lines.
     void SetBytes(std::string bytes);
 
     std::string text_;
