@@ -53,9 +53,8 @@ std::string FromCp1251(std::string_view bytes)
 bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 // The length of the well-formed UTF-8 character at the start of `bytes` (RFC 3629: no
-// overlong forms, no surrogates, nothing above U+10FFFF), or 0 when there is none. A
-// character that the end of `bytes` cuts short, but that is well-formed so far, gives its
-// full length, past the end.
+// overlong forms, no surrogates, nothing above U+10FFFF), or 0 when there is none, a
+// character that the end of `bytes` cuts short included.
 std::size_t CharacterLength(std::string_view bytes)
 {
     const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
@@ -78,9 +77,9 @@ std::size_t CharacterLength(std::string_view bytes)
     } else {
         return 0;
     }
+    if (length > bytes.size())
+        return 0;
     for (std::size_t i = 1; i < length; ++i) {
-        if (i == bytes.size())
-            return length;
         const unsigned char b = at(i);
         if (i == 1 ? (b < low || b > high) : !IsContinuation(b))
             return 0;
@@ -88,35 +87,23 @@ std::size_t CharacterLength(std::string_view bytes)
     return length;
 }
 
-// The length of the longest prefix of `bytes` made of whole well-formed UTF-8 characters,
-// and whether everything after it is the start of one more character that the end cut off.
-struct Utf8Prefix {
-    std::size_t length;
-    bool onlyCutOff;
-};
-
-Utf8Prefix ValidUtf8Prefix(std::string_view bytes)
+bool IsUtf8(std::string_view bytes)
 {
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         const std::size_t length = CharacterLength(bytes.substr(pos));
         if (length == 0)
-            return {pos, false};
-        if (pos + length > bytes.size())
-            return {pos, true};
+            return false;
         pos += length;
     }
-    return {pos, true};
+    return true;
 }
 
 } // namespace
 
 std::string DisplayText(std::string_view bytes)
 {
-    const Utf8Prefix valid = ValidUtf8Prefix(bytes);
-    if (valid.length == bytes.size())
-        return std::string(bytes);
-    return FromCp1251(bytes);
+    return IsUtf8(bytes) ? std::string(bytes) : FromCp1251(bytes);
 }
 
 std::string DisplayPath(std::string_view path)
@@ -137,8 +124,11 @@ std::string QuotedText(std::string_view bytes)
 {
     if (bytes.size() <= QuotedTextLimit)
         return DisplayText(bytes);
-    const std::string_view head = bytes.substr(0, QuotedTextLimit);
-    const Utf8Prefix valid = ValidUtf8Prefix(head);
-    const std::string shown = valid.onlyCutOff ? std::string(head.substr(0, valid.length)) : FromCp1251(head);
-    return shown + "...";
+    // The whole text decides how it reads, as it does when shown whole.
+    if (!IsUtf8(bytes))
+        return FromCp1251(bytes.substr(0, QuotedTextLimit)) + "...";
+    std::size_t cut = QuotedTextLimit;
+    while (IsContinuation(static_cast<unsigned char>(bytes[cut])))
+        --cut;  // the character that the limit halves is left out
+    return std::string(bytes.substr(0, cut)) + "...";
 }

@@ -14,7 +14,7 @@ std::string DisplayText(std::string_view bytes);
 std::string DisplayPath(std::string_view path);
 
 // A text from a file as a message quotes it: at most its first QuotedTextLimit bytes,
-// followed by "..." when it was cut. A cut through a UTF-8 character drops the partial
-// character rather than reading the whole quote as code page 1251.
+// followed by "..." when it was cut. It reads as UTF-8 or code page 1251 as the whole text
+// does; a cut through a UTF-8 character leaves that character out.
 inline constexpr std::size_t QuotedTextLimit = 255;
 std::string QuotedText(std::string_view bytes);

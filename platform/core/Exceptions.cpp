@@ -11,7 +11,11 @@ EStringListError::EStringListError(int index)
 
 EConvertError EConvertError::InvalidInteger(std::string_view text)
 {
-    return EConvertError("'" + QuotedText(text) + "' is not a valid integer value");
+    // Appended in place: "'" + std::string trips a false -Wrestrict of GCC 12 at -O3.
+    std::string message = "'";
+    message += QuotedText(text);
+    message += "' is not a valid integer value";
+    return EConvertError(std::move(message));
 }
 
 ERangeError::ERangeError(int index, int length)

@@ -78,17 +78,20 @@ std::string ReadUpToNul(int fd, std::size_t fileSize, const std::string& path)
     }
 }
 
-// The file's text. Only a regular file is read: opening a FIFO would wait for a writer and
-// a device may never end, so the file is opened without waiting and what was opened is
-// looked at first. A folder, which opens on Linux, is refused the same way.
+// The file's text. Only a regular file is opened: opening a FIFO releases a waiting writer
+// and some devices act on being opened, so the path (its links followed) is looked at
+// first. What was opened is looked at again, for a file swapped in between; it is opened
+// without waiting, so that such a swapped-in FIFO cannot block the window either.
 std::string ReadTextFile(const std::string& path)
 {
     if (path.find('\0') != std::string::npos)
         throw EFOpenError(path);
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        throw EFOpenError(path);
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.Get() < 0)
         throw EFOpenError(path);
-    struct stat info {};
     if (fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
         throw EFOpenError(path);
     // A regular file is read as any file is, waiting where its storage makes reads wait.

@@ -7,10 +7,18 @@
 #include "TLineSeries.h"
 #include "TPointSeries.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <fstream>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -134,6 +142,98 @@ TEST_F(AnalysisErrorTest, ShowsTheFirstFaultAndKeepsWhatWasDrawn)
         EXPECT_EQ(messages.value(1), messages.value(0));
         ExpectFirstFileKept(c);
     }
+}
+
+// A program blocked in opening a FIFO for writing. Whatever opens the FIFO for reading
+// releases it; the writer releases itself when it goes.
+class WaitingFifoWriter {
+public:
+    explicit WaitingFifoWriter(std::string path)
+        : path_(std::move(path)), thread_([this] { Write(); }) {}
+    WaitingFifoWriter(const WaitingFifoWriter&) = delete;
+    WaitingFifoWriter& operator=(const WaitingFifoWriter&) = delete;
+    ~WaitingFifoWriter()
+    {
+        const int reader = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        thread_.join();
+        if (reader >= 0)
+            close(reader);
+    }
+
+    // Waits until the writer sleeps in its open, so that a release cannot come before it.
+    bool Waiting()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (ThreadState() == 'S')
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+    // Whether the writer's open returned within the time a released thread needs to run.
+    bool Released()
+    {
+        std::unique_lock lock(mutex_);
+        return opened_changed_.wait_for(lock, std::chrono::milliseconds(200), [this] { return opened_; });
+    }
+
+private:
+    void Write()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            tid_ = gettid();
+        }
+        const int fd = open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+        {
+            const std::lock_guard lock(mutex_);
+            opened_ = true;
+        }
+        opened_changed_.notify_all();
+        if (fd >= 0)
+            close(fd);
+    }
+
+    // The thread's scheduling state from /proc ('S': asleep), or 0 before it started.
+    char ThreadState()
+    {
+        pid_t tid = 0;
+        {
+            const std::lock_guard lock(mutex_);
+            tid = tid_;
+        }
+        if (tid == 0)
+            return 0;
+        std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        const std::size_t afterName = line.rfind(") ");
+        return afterName == std::string::npos ? 0 : line[afterName + 2];
+    }
+
+    std::string path_;
+    std::mutex mutex_;
+    std::condition_variable opened_changed_;
+    pid_t tid_ = 0;
+    bool opened_ = false;
+    std::thread thread_;
+};
+
+// Opening a FIFO has effects of its own, so the run never opens one: a writer waiting for
+// a reader is still waiting after it.
+TEST_F(AnalysisErrorTest, WriterWaitingOnAFifoStaysWaiting)
+{
+    const std::string folder = WriteFolder({{"a_good.stat", GoodSession}});
+    const std::string fifo = folder + "/b_fifo.stat";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    WaitingFifoWriter writer(fifo);
+    ASSERT_TRUE(writer.Waiting());
+
+    Analyze(folder);
+    EXPECT_EQ(messages, QStringList{QString::fromStdString("Cannot open file " + fifo + ".")});
+    EXPECT_FALSE(writer.Released());
 }
 
 } // namespace

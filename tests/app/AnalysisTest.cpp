@@ -157,8 +157,11 @@ private:
 TEST_F(AnalysisRunTest, ChartsRepaintAtAPaceDuringARun)
 {
     std::vector<StatFile> files;
-    for (int i = 0; i < 300; ++i)
-        files.push_back({"f" + std::to_string(1000 + i) + ".stat", CleanSession});
+    for (int i = 0; i < 300; ++i) {
+        std::string name = "f";  // appended in place: "f" + std::string trips GCC 12's -Wrestrict
+        name += std::to_string(1000 + i);
+        files.push_back({name + ".stat", CleanSession});
+    }
     form->DirEdit->SetText(WriteFolder(files));
     form->show();
     QCoreApplication::processEvents();

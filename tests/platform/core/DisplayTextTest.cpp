@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -51,23 +52,33 @@ TEST(DisplayText, PathIsDecodedNameByName)
     EXPECT_EQ(DisplayPath(""), "");
 }
 
+std::string Repeat(std::string_view piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
 TEST(DisplayText, QuoteKeepsTheFirst255BytesAndMarksTheCut)
 {
-    const std::string full(255, '7');
-    EXPECT_EQ(QuotedText(full), full);
-    EXPECT_EQ(QuotedText(full + "8"), full + "...");
-    EXPECT_EQ(QuotedText(std::string(1 << 20, '7')), full + "...");
-    // 150 two-byte letters: the cut at byte 255 halves the 128th, which is left out.
-    std::string ya;
-    for (int i = 0; i < 150; ++i)
-        ya += "я";
-    EXPECT_EQ(QuotedText(ya), ya.substr(0, 254) + "...");
-    // Code page 1251: every byte is a letter.
-    std::string ya1251(300, '\xFF');
-    std::string shown;
-    for (int i = 0; i < 255; ++i)
-        shown += "я";
-    EXPECT_EQ(QuotedText(ya1251), shown + "...");
+    const std::string sevens(255, '7');
+    const DecodeCase cases[] = {
+        {"255 bytes whole", sevens, sevens},
+        {"one byte more is cut", sevens + "8", sevens + "..."},
+        {"a megabyte is cut", std::string(1 << 20, '7'), sevens + "..."},
+        // The cut at byte 255 halves the 128th two-byte letter, which is left out.
+        {"UTF-8 letter halved by the cut", Repeat("я", 150), Repeat("я", 127) + "..."},
+        {"code page 1251: every byte a letter", std::string(300, '\xFF'), Repeat("я", 255) + "..."},
+        // The first 255 bytes alone would pass for UTF-8 with a halved letter; the whole
+        // text is code page 1251, so its 255th byte is the letter "Р".
+        {"code page 1251 known only after the cut", std::string(254, '7') + "\xD0 \xEF\xF0",
+         std::string(254, '7') + "Р..."},
+    };
+    for (const DecodeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(QuotedText(c.bytes), c.shown);
+    }
 }
 
 TEST(DisplayText, ConversionMessageQuotesTheFieldAsShown)
