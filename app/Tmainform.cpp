@@ -3,6 +3,7 @@
 
 #include "Anchors.h"
 #include "DisplayText.h"
+#include "EnterPressesButton.h"
 #include "Exceptions.h"
 #include "FileSearch.h"
 #include "TApplication.h"
@@ -10,6 +11,8 @@
 
 #include <QCloseEvent>
 #include <QListWidgetItem>
+
+#include <initializer_list>
 
 namespace {
 
@@ -57,6 +60,8 @@ TMainFormComponents::TMainFormComponents(QWidget* parent) : QWidget(parent)
     move(DesignPosition);
     CreateSeries();
     SetAnchors();
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{btAnalyze, bbDestStart, sbNext, sbStop})
+        PressOnEnter(button);
     // Set before the handlers are bound, as loading the form would: the design-time
     // folder is never listed.
     DirEdit->SetInitialDir(DesignFolder);

@@ -89,8 +89,12 @@ void TApplication::SetMessageSink(MessageSink sink)
 void TApplication::ShowException(const std::exception& e)
 {
     const QString text = ExceptionMessageText(e);
-    if (sink_)
+    if (sink_) {
         sink_(text);
-    else
-        QMessageBox::critical(QApplication::activeWindow(), Title, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, Title, text, QMessageBox::Ok, QApplication::activeWindow());
+    // File names and fields may look like markup; they are shown as they stand.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }

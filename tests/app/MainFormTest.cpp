@@ -6,9 +6,11 @@
 #include "TPointSeries.h"
 #include "WindowTestSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +18,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -207,6 +210,36 @@ TEST_F(MainFormTest, KeyboardPageSwitchingPassesOverTheStudyPage)
             EXPECT_TRUE(reachedFiles) << int(k.key);
         }
     }
+}
+
+// A keyboard user: Shift+Tab from the folder box reaches "Анализ", and Return presses it.
+TEST_F(MainFormTest, ReturnOnTheFocusedAnalyzeButtonRunsTheAnalysis)
+{
+    Touch(QDir(folder.path()).filePath(QStringLiteral("day01.stat")));
+    form->DirEdit->SetText(FolderText());
+    form->show();
+    QApplication::setActiveWindow(form);
+    form->DirEdit->Edit()->setFocus();
+    QTest::keyClick(form->DirEdit->Edit(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), form->btAnalyze);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(form->srSeparator->Count(), 3);  // the file's bar: it was read
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// Every button of the window takes Return and keypad Enter.
+TEST_F(MainFormTest, EnterPressesEachButton)
+{
+    form->DirEdit->SetText(FolderText());  // nothing listed: the presses read nothing
+    for (QAbstractButton* button :
+         std::initializer_list<QAbstractButton*>{form->btAnalyze, form->bbDestStart, form->sbNext, form->sbStop}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QTest::keyClick(button, Qt::Key_Return);
+        QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(clicked.count(), 2);
+    }
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(MainFormTest, TwoClicksOnTheUpperChartBringEverySpeedPointBack)

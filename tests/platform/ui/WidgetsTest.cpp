@@ -4,6 +4,8 @@
 #include "TApplication.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
@@ -110,6 +112,47 @@ TEST_F(ApplicationTest, GuardedSlotKeepsExceptionsOutOfQt)
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(shown, QStringList({"Floating point overflow."}));
+}
+
+// The box itself, not the sink: file names and fields that look like markup are shown as
+// they stand, and the box keeps its ordinary size.
+TEST(ErrorBox, ShowsItsTextAsPlainText)
+{
+    TApplication app;
+    app.Title = "Kelvorn";
+    const std::string messages[] = {
+        "Cannot open file /tmp/a<b>c.stat",
+        "Cannot open file /tmp/<h1 style=color:red>DISK FAILURE<br>call 555-0100.stat",
+        "Cannot open file /tmp/<img width=4000 height=4000>.stat",
+        "'<font size=7 color=red>Your data is lost!</font>' is not a valid integer value",
+        "Tom & Jerry &amp; co",
+    };
+    for (const std::string& message : messages) {
+        SCOPED_TRACE(message);
+        QString title;
+        QString text;
+        Qt::TextFormat format = Qt::AutoText;
+        QSize size;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (const auto* box = qobject_cast<QMessageBox*>(modal)) {
+                title = box->windowTitle();
+                if (const auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+                    text = label->text();
+                    format = label->textFormat();
+                }
+                size = box->size();
+            }
+            if (modal != nullptr)
+                modal->close();
+        });
+        app.ShowException(Exception(message));
+        EXPECT_EQ(title, "Kelvorn");
+        EXPECT_EQ(text, QString::fromStdString(message + "."));
+        EXPECT_EQ(format, Qt::PlainText);
+        EXPECT_LT(size.width(), 800);
+        EXPECT_LT(size.height(), 300);
+    }
 }
 
 // Test windows: one that cannot be built, one whose creation handler fails half-way.
