@@ -1,29 +1,29 @@
 #include "TDirectoryEdit.h"
 
-#include <QFile>
+#include "DisplayText.h"
+#include "ShownPath.h"
+
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QToolButton>
+
+#include <sys/stat.h>
 
 #include <utility>
 
 namespace {
 
-QString ToQString(const std::string& path)
+QString Shown(const std::string& path)
 {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-std::string ToStdString(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
+    return QString::fromStdString(DisplayPath(path));
 }
 
 bool IsFolder(const std::string& path)
 {
-    return QFileInfo(ToQString(path)).isDir();
+    struct stat info {};
+    return path.find('\0') == std::string::npos && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 }  // namespace
@@ -39,25 +39,34 @@ TDirectoryEdit::TDirectoryEdit(QWidget* parent)
     layout->addWidget(edit_);
     layout->addWidget(button_);
     setFocusProxy(edit_);
-    // textChanged fires exactly once per real change, typed or written by the program.
-    connect(edit_, &QLineEdit::textChanged, this, &TDirectoryEdit::OnChange);
+    // textChanged fires exactly once per real change; SetText keeps it quiet for its own.
+    connect(edit_, &QLineEdit::textChanged, this, &TDirectoryEdit::ShownTextChanged);
     connect(button_, &QToolButton::clicked, this, &TDirectoryEdit::Browse);
-}
-
-std::string TDirectoryEdit::Text() const
-{
-    return ToStdString(edit_->text());
 }
 
 void TDirectoryEdit::SetText(const std::string& text)
 {
-    edit_->setText(ToQString(text));
+    if (text == text_)
+        return;
+    text_ = text;
+    {
+        // Two texts may show alike (a name in UTF-8 and in code page 1251): the change is
+        // the bytes', so it is announced here, once, whatever the line edit makes of it.
+        const QSignalBlocker quiet(edit_);
+        edit_->setText(Shown(text_));
+    }
+    emit OnChange();
+}
+
+void TDirectoryEdit::ShownTextChanged(const QString& shown)
+{
+    text_ = PathFromShownText(shown.toStdString());
+    emit OnChange();
 }
 
 std::string TDirectoryEdit::DialogStartFolder() const
 {
-    const std::string text = Text();
-    const std::string& folder = text.empty() ? initialDir_ : text;
+    const std::string& folder = text_.empty() ? initialDir_ : text_;
     if (folder.empty() || !IsFolder(folder))
         return "/";
     return folder;
@@ -81,9 +90,9 @@ void TDirectoryEdit::Browse()
 
 std::optional<std::string> TDirectoryEdit::AskForFolder(const std::string& start)
 {
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Select Directory"), ToQString(start));
+    // The dialog takes and gives shown text, as the line edit does.
+    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Select Directory"), Shown(start));
     if (folder.isEmpty())
         return std::nullopt;
-    return ToStdString(folder);
+    return PathFromShownText(folder.toStdString());
 }

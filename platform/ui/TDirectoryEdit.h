@@ -2,6 +2,9 @@
 // The folder box: a line edit with a browse button that opens a folder dialog.
 // OnChange fires once for every change of the text, typed or written by the program,
 // and not when the same text is written again.
+// The text is the folder's bytes. Names in code page 1251 cannot be shown as they are, so
+// the box shows the path name by name as DisplayPath does, and a typed text stands for
+// the path that PathFromShownText finds for it.
 
 #include <QWidget>
 
@@ -18,7 +21,8 @@ class TDirectoryEdit : public QWidget {
 public:
     explicit TDirectoryEdit(QWidget* parent = nullptr);
 
-    std::string Text() const;
+    const std::string& Text() const noexcept { return text_; }
+    // Keeps the bytes as they are.
     void SetText(const std::string& text);
     std::string InitialDir() const { return initialDir_; }
     void SetInitialDir(const std::string& folder) { initialDir_ = folder; }
@@ -42,9 +46,12 @@ signals:
 private:
     // The default chooser: the modal folder dialog.
     std::optional<std::string> AskForFolder(const std::string& start);
+    // The user changed the shown text.
+    void ShownTextChanged(const QString& shown);
 
     QLineEdit* edit_;
     QToolButton* button_;
+    std::string text_;
     std::string initialDir_;
     FolderChooser chooser_;
 };

@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -146,6 +147,29 @@ TEST_F(MainFormTest, NamesInWindowsCyrillicShowAsWrittenAndOpen)
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(std::ifstream(form->ListedFilePath(i)).good()) << i;
     EXPECT_THROW(form->ListedFilePath(4), EStringListError);
+}
+
+// A folder unpacked from a Windows archive, named in code page 1251 ("Статистика"), is
+// listed and read whether the program writes its bytes or the user pastes it as shown.
+TEST_F(MainFormTest, FolderNamedInCodePage1251IsListedAndReadGivenEitherWay)
+{
+    const std::string bytes = FolderText() + "/\xD1\xF2\xE0\xF2\xE8\xF1\xF2\xE8\xEA\xE0";
+    ASSERT_TRUE(std::filesystem::create_directory(bytes));
+    WriteBytes(bytes + "/day01.stat", "*\n");
+    const std::function<void()> ways[] = {
+        [&] { form->DirEdit->SetText(bytes); },
+        [&] { form->DirEdit->Edit()->insert(folder.path() + QStringLiteral("/Статистика")); },  // pasted
+    };
+    for (const auto& enterFolder : ways) {
+        form->DirEdit->SetText("");
+        enterFolder();
+        EXPECT_EQ(form->DirEdit->Text(), bytes);
+        EXPECT_EQ(form->DirEdit->Edit()->text(), folder.path() + QStringLiteral("/Статистика"));
+        EXPECT_EQ(ListedNames(*form), QStringList{QStringLiteral("day01.stat")});
+        form->btAnalyze->click();
+        EXPECT_EQ(form->srSeparator->Count(), 3);  // the file's bar: it was read
+    }
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(MainFormTest, FolderTextIsSearchedAsWritten)

@@ -3,12 +3,14 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <sstream>
 
-ProbeRun RunProbe(const QStringList& arguments)
+namespace {
+
+ProbeRun Finish(QProcess& probe)
 {
-    QProcess probe;
-    probe.start(QStringLiteral(KELVORN_PROBE_PATH), arguments);
     ProbeRun run;
     if (!probe.waitForFinished(60000)) {
         ADD_FAILURE() << "kelvorn-probe did not finish: " << probe.errorString().toStdString();
@@ -18,6 +20,34 @@ ProbeRun RunProbe(const QStringList& arguments)
     run.Lines = SplitLines(probe.readAllStandardOutput().toStdString());
     run.Errors = probe.readAllStandardError().toStdString();
     return run;
+}
+
+}  // namespace
+
+ProbeRun RunProbe(const QStringList& arguments)
+{
+    QProcess probe;
+    probe.start(QStringLiteral(KELVORN_PROBE_PATH), arguments);
+    return Finish(probe);
+}
+
+ProbeRun RunProbe(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> args{KELVORN_PROBE_PATH};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    QProcess probe;
+    // QProcess passes arguments through QString; the child, its output already redirected,
+    // starts the probe with the bytes itself.
+    probe.setChildProcessModifier([&argv] {
+        execv(argv[0], argv.data());
+        _exit(127);
+    });
+    probe.start(QStringLiteral(KELVORN_PROBE_PATH), {});
+    return Finish(probe);
 }
 
 std::vector<std::string> SplitLines(const std::string& text)

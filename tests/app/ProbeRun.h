@@ -13,5 +13,8 @@ struct ProbeRun {
 };
 
 ProbeRun RunProbe(const QStringList& arguments);
+// The same with arguments as bytes, which a QString cannot always carry (names in code
+// page 1251).
+ProbeRun RunProbe(const std::vector<std::string>& arguments);
 
 std::vector<std::string> SplitLines(const std::string& text);

@@ -2,11 +2,14 @@
 // exactly the points worked out for each folder (fixtures/<case>.expected).
 #include "ProbeRun.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,6 +49,20 @@ TEST_P(ProbeTest, PrintsTheWorkedOutPoints)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ProbeTest, ::testing::ValuesIn(ProbeCases),
                          [](const auto& info) { return std::string(info.param.folder); });
+
+// The folder argument is used as its bytes: a folder named in code page 1251
+// ("Статистика") draws what the same files draw anywhere.
+TEST(ProbeFolderTest, FolderNamedInCodePage1251IsReadAsGiven)
+{
+    QTemporaryDir temp;
+    const std::string folder = temp.path().toStdString() + "/\xD1\xF2\xE0\xF2\xE8\xF1\xF2\xE8\xEA\xE0";
+    const std::string fixture = std::string(KELVORN_FIXTURES) + "/session_measures";
+    std::filesystem::copy(fixture, folder);
+    const ProbeRun run = RunProbe(std::vector<std::string>{"analyze", folder});
+    std::filesystem::remove_all(folder);  // QTemporaryDir cannot remove such a name
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors;
+    EXPECT_EQ(run.Lines, SplitLines(ReadFile(fixture + ".expected")));
+}
 
 TEST(ProbeUsageTest, RefusesUnknownArguments)
 {

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +29,9 @@ protected:
         QFile file(tmp.filePath("file.stat"));
         file.open(QIODevice::WriteOnly);
     }
+
+    // QTemporaryDir cannot remove names that are not valid UTF-8.
+    ~DirectoryEditTest() override { std::filesystem::remove_all(folder); }
 
     std::string Path(const char* name) const
     {
@@ -69,6 +75,37 @@ TEST_F(DirectoryEditTest, NonAsciiFolderNamesSurviveTheRoundTrip)
     box.SetText(name);
     EXPECT_EQ(box.Text(), name);
     EXPECT_EQ(box.Edit()->text(), QStringLiteral("/tmp/Папка статистики"));
+}
+
+// A folder named in code page 1251 ("Статистика"): written by the program it keeps its
+// bytes and shows decoded; typed or pasted as shown, it is found.
+TEST_F(DirectoryEditTest, FolderInCodePage1251KeepsItsBytesAndIsFoundWhenTyped)
+{
+    const std::string bytes = folder + "/\xD1\xF2\xE0\xF2\xE8\xF1\xF2\xE8\xEA\xE0";
+    const std::string utf8 = folder + "/Статистика";
+    const QString shown = QString::fromStdString(utf8);
+    ASSERT_EQ(mkdir(bytes.c_str(), 0700), 0);
+
+    box.SetText(bytes);
+    EXPECT_EQ(box.Text(), bytes);
+    EXPECT_EQ(box.Edit()->text(), shown);
+    EXPECT_EQ(changes.count(), 1);
+
+    // Other bytes that show alike are a change too, though the shown text stays.
+    box.SetText(utf8);
+    EXPECT_EQ(box.Text(), utf8);
+    EXPECT_EQ(changes.count(), 2);
+
+    box.SetText("");
+    box.Edit()->insert(shown + "/");  // pasted, as a user would
+    EXPECT_EQ(box.Text(), bytes + "/");
+    EXPECT_EQ(box.Edit()->text(), shown + "/");
+
+    // Once a folder of that very name exists, the typed text is taken as it stands.
+    ASSERT_EQ(mkdir(utf8.c_str(), 0700), 0);
+    box.SetText("");
+    box.Edit()->insert(shown);
+    EXPECT_EQ(box.Text(), utf8);
 }
 
 TEST_F(DirectoryEditTest, DialogStartsAtTextThenInitialDirThenRoot)
