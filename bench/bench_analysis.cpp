@@ -11,10 +11,10 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -82,17 +82,14 @@ std::string SessionFormatFile(Typist& typist)
     return text;
 }
 
-fs::path WriteCorpus()
+void WriteCorpus(const fs::path& folder)
 {
-    const fs::path folder = fs::temp_directory_path() / ("kelvorn-bench-" + std::to_string(getpid()));
-    fs::create_directories(folder);
     Typist typist;
     for (int f = 0; f < FilesPerFormat; ++f) {
         const std::string number = std::to_string(f);
         std::ofstream(folder / ("line" + number + ".stat"), std::ios::binary) << LineFormatFile(typist);
         std::ofstream(folder / ("session" + number + ".stat"), std::ios::binary) << SessionFormatFile(typist);
     }
-    return folder;
 }
 
 fs::path Corpus;
@@ -142,10 +139,16 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication qtApp(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Corpus = WriteCorpus();
     TimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    fs::remove_all(Corpus);
+    try {
+        static const BenchFolder corpus("kelvorn-bench");
+        Corpus = corpus.Path();
+        WriteCorpus(Corpus);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "error: %s\n", e.what());
+        return 1;
+    }
 
     const double scan = reporter.seconds["BM_ScanLines"];
     std::printf("%lld keystrokes, scan %.3f s\n", TotalKeystrokes, scan);

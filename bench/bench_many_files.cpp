@@ -9,10 +9,9 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -35,9 +34,11 @@ std::string SessionFile()
     return text;
 }
 
+const BenchFolder* Scratch = nullptr;
+
 fs::path Folder(int files)
 {
-    return fs::temp_directory_path() / ("kelvorn-bench-files-" + std::to_string(getpid()) + "-" + std::to_string(files));
+    return Scratch->Path() / std::to_string(files);
 }
 
 void WriteFolders()
@@ -45,7 +46,7 @@ void WriteFolders()
     const std::string bytes = SessionFile();
     for (const int files : FileCounts) {
         const fs::path folder = Folder(files);
-        fs::create_directories(folder);
+        fs::create_directory(folder);
         for (int i = 0; i < files; ++i)
             std::ofstream(folder / ("day" + std::to_string(100000 + i) + ".stat"), std::ios::binary) << bytes;
     }
@@ -80,11 +81,16 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication qtApp(argc, argv);
     benchmark::Initialize(&argc, argv);
-    WriteFolders();
     TimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const int files : FileCounts)
-        fs::remove_all(Folder(files));
+    try {
+        static const BenchFolder scratch("kelvorn-bench-files");
+        Scratch = &scratch;
+        WriteFolders();
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "error: %s\n", e.what());
+        return 1;
+    }
 
     const std::string name = "BM_AnalysisOfManyFiles";
     const double smallest = reporter.seconds[name + std::to_string(FileCounts[0])];

@@ -98,7 +98,7 @@ TEST_F(AnalysisRunTest, ThousandsOfPressesDuringARunDrawOneRun)
     ASSERT_EQ(form->srErrors->Count(), 3);
 
     const StackSpan presses(form->btAnalyze, &QPushButton::clicked);
-    RapidPresses rapid({form->btAnalyze}, 3000, form);
+    RapidPresses rapid({form->btAnalyze}, 3000);
     rapid.Start();
     while (rapid.Done() < 3000)
         QCoreApplication::processEvents();

@@ -140,7 +140,7 @@ TEST_F(StudyTest, ThousandsOfAnalysisPressesDuringAWaitRunOneAnalysis)
     WriteFile("a.stat", Session({100, 200}) + Session({300, 400}));
     WriteFile("b.stat", Session({150, 250}));
     const StackSpan presses(form.btAnalyze, &QPushButton::clicked);
-    RapidPresses rapid({form.btAnalyze}, 3000, &form);
+    RapidPresses rapid({form.btAnalyze}, 3000);
     atWait = [this, &rapid] {
         if (waits.size() == 1)
             Later([&rapid] { rapid.Start(); });
@@ -166,7 +166,7 @@ TEST_F(StudyTest, StopAndStartPressedInTurnDuringAWaitStartTheStudyOver)
 {
     WriteFile("a.stat", Session({100, 200}) + Session({300, 400}));
     const StackSpan starts(form.bbDestStart, &QPushButton::clicked);
-    RapidPresses rapid({form.sbStop, form.bbDestStart}, 1500, &form);
+    RapidPresses rapid({form.sbStop, form.bbDestStart}, 1500);
     atWait = [this, &rapid] {
         if (waits.size() == 1)
             Later([&rapid] { rapid.Start(); });

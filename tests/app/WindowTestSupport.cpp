@@ -32,8 +32,8 @@ void StackSpan::Seen()
     highest_ = std::max(highest_, at);
 }
 
-RapidPresses::RapidPresses(std::vector<QAbstractButton*> round, int times, QObject* context)
-    : round_(std::move(round)), times_(times), context_(context) {}
+RapidPresses::RapidPresses(std::vector<QAbstractButton*> round, int times)
+    : round_(std::move(round)), times_(times) {}
 
 void RapidPresses::Start()
 {
@@ -47,7 +47,7 @@ void RapidPresses::PressRound()
     if (done_ == times_)
         return;
     ++done_;
-    QTimer::singleShot(0, context_, [this] { PressRound(); });
+    QTimer::singleShot(0, &timers_, [this] { PressRound(); });
     for (QAbstractButton* button : round_)
         button->click();
 }

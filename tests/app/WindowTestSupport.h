@@ -61,10 +61,11 @@ private:
 
 // A user clicking fast: `times` rounds of presses, each round pressing the buttons one
 // after the other, and each round as soon as messages run after the round before began.
-// A handler that lets messages run so receives the next round inside it.
+// A handler that lets messages run so receives the next round inside it. Rounds still
+// queued when the presser goes are dropped.
 class RapidPresses {
 public:
-    RapidPresses(std::vector<QAbstractButton*> round, int times, QObject* context);
+    RapidPresses(std::vector<QAbstractButton*> round, int times);
     // Presses the first round now; the others follow.
     void Start();
     int Done() const { return done_; }
@@ -74,8 +75,8 @@ private:
 
     std::vector<QAbstractButton*> round_;
     int times_;
-    QObject* context_;
     int done_ = 0;
+    QObject timers_;  // the queued rounds' context: they die with the presser
 };
 
 // The main window as the program creates it, its title set and its message boxes recorded.

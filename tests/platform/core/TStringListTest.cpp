@@ -182,13 +182,33 @@ long long BytesRead()
     return -1;
 }
 
+// Extends the file by a hole to `size` bytes. Where the file system has no sparse files
+// the hole is written out as blocks: a small hole shows that first, and the file is cut
+// back so the test can skip instead of filling the disk.
+bool ExtendWithAHole(const std::string& path, off_t size)
+{
+    const auto holeIsSparse = [&path](off_t to) {
+        struct stat info {};
+        return truncate(path.c_str(), to) == 0 && stat(path.c_str(), &info) == 0 &&
+               info.st_blocks * 512 < to / 2;
+    };
+    struct stat before {};
+    if (stat(path.c_str(), &before) != 0)
+        return false;
+    if (holeIsSparse(before.st_size + (16 << 20)) && holeIsSparse(size))
+        return true;
+    EXPECT_EQ(truncate(path.c_str(), before.st_size), 0);
+    return false;
+}
+
 // A NUL ends the text, so nothing after it is read: a huge sparse file of NULs after one
 // line costs one small read, not gigabytes of memory.
 TEST(TStringList, ReadingStopsAtTheFirstNul)
 {
     const TempFolder folder;
     const std::string path = folder.WriteFile("sparse.stat", "1\ta\ta\n");
-    ASSERT_EQ(truncate(path.c_str(), 6LL << 30), 0);
+    if (!ExtendWithAHole(path, 6LL << 30))
+        GTEST_SKIP() << "no sparse files here";
     const long long before = BytesRead();
     if (before < 0)
         GTEST_SKIP() << "no /proc/self/io";
@@ -210,7 +230,8 @@ TEST(TStringList, TextBeforeAHugeNulTailLoadsUnderAnAddressSpaceLimit)
         text += std::to_string(i) + "\ta\ta\n";
     const TempFolder folder;
     const std::string path = folder.WriteFile("tail.stat", text);
-    ASSERT_EQ(truncate(path.c_str(), 64LL << 30), 0);
+    if (!ExtendWithAHole(path, 64LL << 30))
+        GTEST_SKIP() << "no sparse files here";
     const auto loadLimited = [&path] {
         rlimit limit{};
         limit.rlim_cur = limit.rlim_max = 2LL << 30;
