@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -16,6 +17,13 @@ bool Exists(const std::string& path)
 {
     struct stat info {};
     return lstat(path.c_str(), &info) == 0;
+}
+
+// A name in code page 1251 has a byte past ASCII and shows so: an ASCII name, a partly
+// typed one above all, is not looked for in its folder.
+bool IsAscii(std::string_view name)
+{
+    return std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // The name of the entry in `folder` ("" for the current folder) that shows as `shown`.
@@ -45,7 +53,7 @@ std::string PathFromShownText(std::string_view shown)
         const std::size_t slash = shown.find('/', begin);
         const std::string_view name = shown.substr(begin, slash == std::string_view::npos ? slash : slash - begin);
         std::string next = path + std::string(name);
-        if (!name.empty() && !Exists(next)) {
+        if (!IsAscii(name) && !Exists(next)) {
             if (const std::optional<std::string> entry = EntryShownAs(path, name))
                 next = path + *entry;
         }

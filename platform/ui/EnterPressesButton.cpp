@@ -18,10 +18,14 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != button_ || event->type() != QEvent::KeyPress ||
-            !IsPlainEnter(*static_cast<QKeyEvent*>(event)))
+        if (watched != button_ || event->type() != QEvent::KeyPress)
             return false;
-        button_->click();
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (!IsPlainEnter(key))
+            return false;
+        // A held key presses once, as Space does, rather than restarting a run over and over.
+        if (!key.isAutoRepeat())
+            button_->click();
         return true;
     }
 

@@ -90,7 +90,8 @@ void TDirectoryEdit::Browse()
 
 std::optional<std::string> TDirectoryEdit::AskForFolder(const std::string& start)
 {
-    // The dialog takes and gives shown text, as the line edit does.
+    // Qt's dialog knows names only as it decodes them, which loses a name in code page
+    // 1251: such a folder may not be listed. What it gives back is found as typed text is.
     const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Select Directory"), Shown(start));
     if (folder.isEmpty())
         return std::nullopt;

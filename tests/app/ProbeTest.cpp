@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -50,16 +51,26 @@ TEST_P(ProbeTest, PrintsTheWorkedOutPoints)
 INSTANTIATE_TEST_SUITE_P(Fixtures, ProbeTest, ::testing::ValuesIn(ProbeCases),
                          [](const auto& info) { return std::string(info.param.folder); });
 
+// A folder removed with its files at the end; QTemporaryDir cannot remove a name that is
+// not valid UTF-8.
+struct RemovedAtEnd {
+    std::string path;
+    ~RemovedAtEnd()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 // The folder argument is used as its bytes: a folder named in code page 1251
 // ("Статистика") draws what the same files draw anywhere.
 TEST(ProbeFolderTest, FolderNamedInCodePage1251IsReadAsGiven)
 {
     QTemporaryDir temp;
-    const std::string folder = temp.path().toStdString() + "/\xD1\xF2\xE0\xF2\xE8\xF1\xF2\xE8\xEA\xE0";
+    const RemovedAtEnd folder{temp.path().toStdString() + "/\xD1\xF2\xE0\xF2\xE8\xF1\xF2\xE8\xEA\xE0"};
     const std::string fixture = std::string(KELVORN_FIXTURES) + "/session_measures";
-    std::filesystem::copy(fixture, folder);
-    const ProbeRun run = RunProbe(std::vector<std::string>{"analyze", folder});
-    std::filesystem::remove_all(folder);  // QTemporaryDir cannot remove such a name
+    std::filesystem::copy(fixture, folder.path);
+    const ProbeRun run = RunProbe(std::vector<std::string>{"analyze", folder.path});
     EXPECT_EQ(run.ExitCode, 0) << run.Errors;
     EXPECT_EQ(run.Lines, SplitLines(ReadFile(fixture + ".expected")));
 }

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -31,7 +32,11 @@ protected:
     }
 
     // QTemporaryDir cannot remove names that are not valid UTF-8.
-    ~DirectoryEditTest() override { std::filesystem::remove_all(folder); }
+    ~DirectoryEditTest() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
 
     std::string Path(const char* name) const
     {

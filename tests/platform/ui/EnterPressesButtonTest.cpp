@@ -2,6 +2,8 @@
 // with a modifier do not.
 #include "EnterPressesButton.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -41,6 +43,18 @@ TEST(EnterPressesButton, ReturnAndKeypadEnterClickLikeSpace)
         }
     }
     EXPECT_TRUE(tool.isChecked());  // Return, Enter and Space: three toggles
+}
+
+TEST(EnterPressesButton, HeldReturnPressesOnce)
+{
+    QPushButton button;
+    PressOnEnter(&button);
+    QSignalSpy clicked(&button, &QAbstractButton::clicked);
+    for (const bool autoRepeat : {false, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(&button, &press);
+    }
+    EXPECT_EQ(clicked.count(), 1);
 }
 
 }  // namespace

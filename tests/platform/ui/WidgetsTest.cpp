@@ -133,18 +133,20 @@ TEST(ErrorBox, ShowsItsTextAsPlainText)
         QString text;
         Qt::TextFormat format = Qt::AutoText;
         QSize size;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (const auto* box = qobject_cast<QMessageBox*>(modal)) {
+        const QObject looking;  // the look at the box is dropped if no box was shown
+        QTimer::singleShot(0, &looking, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(window);
+                if (box == nullptr || !box->isVisible())
+                    continue;
                 title = box->windowTitle();
                 if (const auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
                     text = label->text();
                     format = label->textFormat();
                 }
                 size = box->size();
+                box->close();
             }
-            if (modal != nullptr)
-                modal->close();
         });
         app.ShowException(Exception(message));
         EXPECT_EQ(title, "Kelvorn");
