@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,23 +17,6 @@ class TMainForm;
 // measures a failure: its text is printed and the benchmark ends.
 TMainForm* CreateBenchWindow(TApplication& application);
 
-// A new folder under the system's temporary folder, removed with everything in it when
-// the object goes. Held in a static, it goes on every way out of the program that runs
-// destructors: main's return, exit() (CreateBenchWindow's on a message), and an exception
-// that main catches.
-class BenchFolder {
-public:
-    explicit BenchFolder(const std::string& prefix);
-    ~BenchFolder();
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 // Remembers each benchmark's real time per iteration in seconds, by function name and
 // arguments ("BM_Analysis1", "BM_AnalysisOfManyFiles2500").
 class TimesReporter : public benchmark::ConsoleReporter {
@@ -40,3 +24,11 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
     std::map<std::string, double> seconds;
 };
+
+// Writes the benchmark's files with `write` into a new folder under the system's temporary
+// folder, named after `prefix`, then runs the benchmarks. An exception that ends either is
+// printed and gives false. The folder is removed with everything in it on every way out of
+// the program that runs destructors: main's return, exit() (CreateBenchWindow's on a
+// message), and this error.
+bool RunBenchmarksOnFiles(const std::string& prefix, const std::function<void(const std::filesystem::path&)>& write,
+                          TimesReporter& reporter);

@@ -14,7 +14,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -82,8 +81,11 @@ std::string SessionFormatFile(Typist& typist)
     return text;
 }
 
+fs::path Corpus;
+
 void WriteCorpus(const fs::path& folder)
 {
+    Corpus = folder;
     Typist typist;
     for (int f = 0; f < FilesPerFormat; ++f) {
         const std::string number = std::to_string(f);
@@ -91,8 +93,6 @@ void WriteCorpus(const fs::path& folder)
         std::ofstream(folder / ("session" + number + ".stat"), std::ios::binary) << SessionFormatFile(typist);
     }
 }
-
-fs::path Corpus;
 
 void BM_ScanLines(benchmark::State& state)
 {
@@ -140,15 +140,8 @@ int main(int argc, char** argv)
     QApplication qtApp(argc, argv);
     benchmark::Initialize(&argc, argv);
     TimesReporter reporter;
-    try {
-        static const BenchFolder corpus("kelvorn-bench");
-        Corpus = corpus.Path();
-        WriteCorpus(Corpus);
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "error: %s\n", e.what());
+    if (!RunBenchmarksOnFiles("kelvorn-bench", WriteCorpus, reporter))
         return 1;
-    }
 
     const double scan = reporter.seconds["BM_ScanLines"];
     std::printf("%lld keystrokes, scan %.3f s\n", TotalKeystrokes, scan);

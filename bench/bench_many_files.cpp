@@ -11,7 +11,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -34,15 +33,16 @@ std::string SessionFile()
     return text;
 }
 
-const BenchFolder* Scratch = nullptr;
+fs::path Scratch;
 
 fs::path Folder(int files)
 {
-    return Scratch->Path() / std::to_string(files);
+    return Scratch / std::to_string(files);
 }
 
-void WriteFolders()
+void WriteFolders(const fs::path& scratch)
 {
+    Scratch = scratch;
     const std::string bytes = SessionFile();
     for (const int files : FileCounts) {
         const fs::path folder = Folder(files);
@@ -82,15 +82,8 @@ int main(int argc, char** argv)
     QApplication qtApp(argc, argv);
     benchmark::Initialize(&argc, argv);
     TimesReporter reporter;
-    try {
-        static const BenchFolder scratch("kelvorn-bench-files");
-        Scratch = &scratch;
-        WriteFolders();
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "error: %s\n", e.what());
+    if (!RunBenchmarksOnFiles("kelvorn-bench-files", WriteFolders, reporter))
         return 1;
-    }
 
     const std::string name = "BM_AnalysisOfManyFiles";
     const double smallest = reporter.seconds[name + std::to_string(FileCounts[0])];
